@@ -1,0 +1,50 @@
+// dayshift: the game executable.
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "app/SmokeScene.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv, argv + argc);
+    const app::ParseOutcome parsed = app::ParseOptions(args);
+    if (!parsed.options) {
+        std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
+        std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
+        return parsed.exitCode;
+    }
+    const app::Options& opt = *parsed.options;
+
+    std::optional<std::filesystem::path> dir;
+    if (opt.dataDir)
+        dir = *opt.dataDir;
+    auto folder = engine::ResolveDataFolder(dir);
+    if (!folder) {
+        std::fprintf(stderr, "dayshift: unusable data folder: %s\n", folder.error().c_str());
+        return 2;
+    }
+    engine::Files::UseFolder(folder.value());
+    engine::PlayerPrefs::Use(engine::SqlitePrefs::Open(folder.value() / "prefs.db"));
+
+    if (!opt.headless)
+        engine::Log("APP: this build has no window yet; running the engine smoke scene headless");
+
+    engine::World world;
+    app::SmokeStats stats;
+    app::RegisterSmokeScene(stats);
+    world.LoadSceneImmediately(0);
+    world.RunFrames(opt.frames);
+
+    std::printf(
+        "smoke scene: %d frames, %.2f s of game time, %llu updates, %llu routine steps, "
+        "%llu delayed calls\n",
+        opt.frames, world.time().time, static_cast<unsigned long long>(stats.updates),
+        static_cast<unsigned long long>(stats.routineSteps),
+        static_cast<unsigned long long>(stats.delayedCalls));
+    return 0;
+}

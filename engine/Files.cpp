@@ -1,0 +1,226 @@
+#include "engine/Files.h"
+
+#include <fcntl.h>
+#include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <system_error>
+#include <vector>
+
+namespace engine {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ErrnoText() {
+    return std::error_code(errno, std::generic_category()).message();
+}
+
+// Outside input goes into messages escaped, so a name cannot forge or break a log line.
+std::string Shown(std::string_view name) {
+    return fmt::format("{:?}", name);
+}
+
+// Creates a uniquely named empty file from `pattern` (ending in XXXXXX); -1 on failure.
+int MakeTemp(std::string& pattern) {
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    const int fd = mkostemp(buf.data(), O_CLOEXEC);
+    pattern.assign(buf.data());
+    return fd;
+}
+
+Status CheckWritable(const fs::path& dir) {
+    std::string probe = (dir / ".write-probe-XXXXXX").string();
+    const int fd = MakeTemp(probe);
+    if (fd < 0) {
+        return Status::Fail(
+            fmt::format("data folder {} is not writable: {}", dir.string(), ErrnoText()));
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return Status::Ok();
+}
+
+fs::path& Root() {
+    static fs::path root;
+    return root;
+}
+
+Status CheckName(const std::string& name) {
+    if (!IsPlainFileName(name)) {
+        return Status::Fail("not a plain file name: " + Shown(name));
+    }
+    if (Root().empty()) {
+        return Status::Fail("no data folder in use");
+    }
+    return Status::Ok();
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = write(fd, data.data(), data.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            return false;
+        }
+        data.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+}  // namespace
+
+Result<fs::path> ResolveDataFolder(const std::optional<fs::path>& overrideDir) {
+    fs::path dir;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    if (overrideDir) {
+        dir = *overrideDir;
+    } else if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        dir = fs::path(xdg) / "dayshift";
+    } else if (home && *home) {
+        dir = fs::path(home) / ".local" / "share" / "dayshift";
+    } else {
+        return Result<fs::path>::Fail(
+            "cannot find a data folder: neither XDG_DATA_HOME nor HOME is set");
+    }
+    if (dir.empty()) {
+        return Result<fs::path>::Fail("the data folder path is empty");
+    }
+    dir = fs::absolute(dir);
+
+    std::error_code ec;
+    const auto status = fs::status(dir, ec);
+    if (fs::exists(status) && !fs::is_directory(status)) {
+        return Result<fs::path>::Fail(
+            fmt::format("data folder {} exists but is not a directory", dir.string()));
+    }
+    if (!fs::exists(status)) {
+        fs::create_directories(dir, ec);
+        if (ec) {
+            return Result<fs::path>::Fail(
+                fmt::format("cannot create data folder {}: {}", dir.string(), ec.message()));
+        }
+    }
+    if (Status writable = CheckWritable(dir); !writable.ok()) {
+        return Result<fs::path>::Fail(writable.error());
+    }
+    return dir;
+}
+
+bool IsPlainFileName(std::string_view name) {
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+void Files::UseFolder(const fs::path& root) {
+    Root() = root;
+}
+
+const fs::path& Files::Folder() {
+    return Root();
+}
+
+fs::path Files::PathOf(const std::string& name) {
+    if (!IsPlainFileName(name) || Root().empty()) {
+        return {};
+    }
+    return Root() / name;
+}
+
+bool Files::Exists(const std::string& name) {
+    if (!CheckName(name).ok()) {
+        return false;
+    }
+    std::error_code ec;
+    return fs::is_regular_file(PathOf(name), ec);
+}
+
+Result<std::string> Files::Read(const std::string& name) {
+    if (Status valid = CheckName(name); !valid.ok()) {
+        return Result<std::string>::Fail(valid.error());
+    }
+    const fs::path path = PathOf(name);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return Result<std::string>::Fail(
+            fmt::format("cannot open {}: {}", path.string(), ErrnoText()));
+    }
+    std::string contents;
+    char buf[64 * 1024];
+    for (;;) {
+        const ssize_t n = read(fd, buf, sizeof buf);
+        if (n == 0) {
+            break;
+        }
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            const std::string why = ErrnoText();
+            close(fd);
+            return Result<std::string>::Fail(fmt::format("cannot read {}: {}", path.string(), why));
+        }
+        contents.append(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return contents;
+}
+
+Status Files::Write(const std::string& name, std::string_view contents) {
+    if (Status valid = CheckName(name); !valid.ok()) {
+        return valid;
+    }
+    const fs::path path = PathOf(name);
+    // The temp file sits beside the target so the final rename stays on one filesystem.
+    std::string temp = (Root() / ("." + name + ".tmp-XXXXXX")).string();
+    const int fd = MakeTemp(temp);
+    if (fd < 0) {
+        return Status::Fail(fmt::format("cannot write {}: cannot create temp file: {}",
+                                        path.string(), ErrnoText()));
+    }
+    std::string failure;
+    if (!WriteAll(fd, contents)) {
+        failure = "write failed: " + ErrnoText();
+    } else if (fsync(fd) != 0) {
+        failure = "flush failed: " + ErrnoText();
+    }
+    if (close(fd) != 0 && failure.empty()) {
+        failure = "close failed: " + ErrnoText();
+    }
+    if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0) {
+        failure = "replace failed: " + ErrnoText();
+    }
+    if (!failure.empty()) {
+        unlink(temp.c_str());
+        return Status::Fail(fmt::format("cannot write {}: {}", path.string(), failure));
+    }
+    // Sync the folder so the rename itself survives a power cut.
+    const int dirFd = open(Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        fsync(dirFd);
+        close(dirFd);
+    }
+    return Status::Ok();
+}
+
+Status Files::Delete(const std::string& name) {
+    if (Status valid = CheckName(name); !valid.ok()) {
+        return valid;
+    }
+    const fs::path path = PathOf(name);
+    if (unlink(path.c_str()) != 0 && errno != ENOENT) {
+        return Status::Fail(fmt::format("cannot delete {}: {}", path.string(), ErrnoText()));
+    }
+    return Status::Ok();
+}
+
+}  // namespace engine

@@ -1,0 +1,43 @@
+// The game's data folder: one flat directory holding saves, settings and logs.
+// Everything inside is addressed by a plain file name, never a path, so names that come from
+// outside (save slots, command lines) cannot reach anything beyond the folder. Writes are
+// atomic: a crash or full disk leaves either the old file or the new one, never a mix.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/Result.h"
+
+namespace engine {
+
+// The data folder to use: `overrideDir` if given, else $XDG_DATA_HOME/dayshift, else
+// ~/.local/share/dayshift. Creates it if missing; fails if it cannot be created, is not a
+// directory, or is not writable.
+Result<std::filesystem::path> ResolveDataFolder(
+    const std::optional<std::filesystem::path>& overrideDir);
+
+// True if `name` is a single plain file name (no separators, not "." or "..", no NUL).
+bool IsPlainFileName(std::string_view name);
+
+class Files {
+public:
+    // Makes `root` the folder every later call works in.
+    static void UseFolder(const std::filesystem::path& root);
+    // The folder in use; empty before UseFolder.
+    static const std::filesystem::path& Folder();
+    // True if `name` is a valid name of a regular file in the folder.
+    static bool Exists(const std::string& name);
+    // The whole contents of `name`.
+    static Result<std::string> Read(const std::string& name);
+    // Replaces `name` with `contents` atomically (temp file, fsync, rename).
+    static Status Write(const std::string& name, std::string_view contents);
+    // Removes `name`; a missing file is not an error.
+    static Status Delete(const std::string& name);
+    // Where `name` lives, for messages; empty if `name` is not a plain file name.
+    static std::filesystem::path PathOf(const std::string& name);
+};
+
+}  // namespace engine
