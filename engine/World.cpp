@@ -26,6 +26,8 @@ World::~World() {
     for (Scene* s : {active_.get(), persistent_.get()})
         s->objects_.clear();
     loads_.clear();
+    systems_.clear();
+    services_.clear();
     current_ = nullptr;
 }
 

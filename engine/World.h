@@ -106,6 +106,13 @@ public:
 
     void AddSystem(EngineSystem* system);
     void RemoveSystem(EngineSystem* system);
+    // The world's one system of type T (physics, animation, audio...), made on first use and
+    // run in the frame's phases from then on; freed after every object is gone.
+    template <class T>
+    T& Service();
+    // The service of type T if it was made, else nullptr.
+    template <class T>
+    T* FindService() const;
 
     // --- objects
     GameObject* CreateObject(std::string name, Transform* parent);
@@ -216,6 +223,7 @@ private:
     Phase phase_ = Phase::Idle;
     double fixedAccumulator_ = 0.0;
     std::vector<EngineSystem*> systems_;
+    std::vector<std::unique_ptr<EngineSystem>> services_;
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
@@ -240,6 +248,25 @@ private:
     std::deque<PendingLoad> loads_;
     std::vector<std::pair<std::string, TemplateBuilder>> templates_;
 };
+
+template <class T>
+T& World::Service() {
+    if (T* found = FindService<T>())
+        return *found;
+    auto made = std::make_unique<T>();
+    T& ref = *made;
+    services_.push_back(std::move(made));
+    AddSystem(&ref);
+    return ref;
+}
+
+template <class T>
+T* World::FindService() const {
+    for (const auto& s : services_)
+        if (auto* t = dynamic_cast<T*>(s.get()))
+            return t;
+    return nullptr;
+}
 
 template <class Fn>
 void World::ForEachObject(Fn&& fn) const {
