@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "platform/LocalDevice.h"
+#include "platform/RecordingDevice.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv, argv + argc);
@@ -30,6 +32,12 @@ int main(int argc, char** argv) {
     }
     engine::Files::UseFolder(folder.value());
     engine::PlayerPrefs::Use(engine::SqlitePrefs::Open(folder.value() / "prefs.db"));
+
+    // Headless runs (tests, bots) never launch a browser; they record what would open.
+    if (opt.headless)
+        platform::Device::Install(std::make_unique<platform::RecordingDevice>());
+    else
+        platform::Device::Install(std::make_unique<platform::LocalDevice>());
 
     if (!opt.headless)
         engine::Log("APP: this build has no window yet; running the engine smoke scene headless");

@@ -11,7 +11,7 @@
 //   5. Update
 //   6. routines     next_frame, wait_seconds, wait_until
 //   7. delayed      Invoke calls that are due
-//   8. animation    systems step animators (with their marks) and then the IK pass
+//   8. animation    systems step navigation agents, animators (with their marks), then IK
 //   9. LateUpdate
 //  10. render       systems draw (the frontend) or do nothing (headless)
 //  11. end of frame end_of_frame routines

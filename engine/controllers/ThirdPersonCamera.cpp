@@ -1,0 +1,129 @@
+#include "engine/controllers/ThirdPersonCamera.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/Transform.h"
+
+namespace engine {
+
+namespace {
+bool SameRotation(const glm::quat& a, const glm::quat& b) {
+    return std::abs(glm::dot(a, b)) > 1.0f - 1e-6f;
+}
+}  // namespace
+
+void ThirdPersonCamera::OnEnable() {
+    // Switching the object off stops its routines, so a turn may have been cut short.
+    if (!turn_.IsRunning())
+        Cam_Changing_Pos = false;
+}
+
+void ThirdPersonCamera::LateUpdate() {
+    if (turn_.IsRunning()) {
+        PlaceBehindPivot();
+        PlacePivot();
+        return;
+    }
+    if (hasPlaced_ && !SameRotation(transform->localRotation(), placed_))
+        TakeAnglesFromRotation();
+    if (!lockCamera && Time::timeScale() > 0.0f) {
+        const glm::vec2 drag = ReadInput(lookInput);
+        yaw = std::fmod(yaw + drag.x * lookSensitivity, 360.0f);
+        if (drag.y != 0.0f)
+            pitch = std::clamp(pitch - drag.y * lookSensitivity, minPitch, maxPitch);
+    }
+    Place();
+}
+
+void ThirdPersonCamera::LockCamMovement(bool This) {
+    lockCamera = This;
+}
+
+void ThirdPersonCamera::Lerp_To(Transform* target, float t, bool Can_Deactiavte) {
+    if (!target) {
+        LogError("CTRL: Lerp_To on '{}' has no target; the camera stays", name());
+        return;
+    }
+    if (!gameObject->activeInHierarchy()) {
+        LogError("CTRL: Lerp_To on '{}' while it is switched off; the camera stays", name());
+        return;
+    }
+    turn_.Stop();
+    lockCamera = true;
+    Cam_Changing_Pos = true;
+    turn_ = StartCoroutine(Turn(target->position(), t, Can_Deactiavte));
+}
+
+void ThirdPersonCamera::FollowTarget_New(Transform* target) {
+    if (target)
+        m_Target = target;
+    TakeAnglesFromRotation();
+}
+
+glm::vec3 ThirdPersonCamera::Pivot() const {
+    return m_Target ? m_Target->position() + glm::vec3(0.0f, height, 0.0f) : transform->position();
+}
+
+Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
+    const glm::quat from = transform->rotation();
+    float progress = 0.0f;
+    while (progress <= 1.0f) {
+        co_await next_frame();
+        progress += t > 0.0f ? Time::deltaTime() / t : 2.0f;
+        // Aimed from the pivot: the camera stands on the pivot's line, so the point ends
+        // straight ahead even when the camera is held back from the body.
+        const glm::vec3 aim = point - Pivot();
+        if (glm::dot(aim, aim) > 1e-10f)
+            transform->SetRotation(glm::slerp(from, LookRotation(aim), std::min(progress, 1.0f)));
+    }
+    if (targetLookAt && PivotUsable())
+        targetLookAt->SetRotation(transform->rotation());
+    TakeAnglesFromRotation();
+    Cam_Changing_Pos = false;
+    if (release)
+        lockCamera = false;
+}
+
+void ThirdPersonCamera::TakeAnglesFromRotation() {
+    const glm::vec3 e = transform->localEulerAngles();
+    pitch = SignedAngle(e.x);
+    yaw = e.y;
+    placed_ = transform->localRotation();
+    hasPlaced_ = true;
+}
+
+void ThirdPersonCamera::Place() {
+    placed_ = Transform::FromEuler({pitch, yaw, 0.0f});
+    hasPlaced_ = true;
+    transform->SetLocalRotation(placed_);
+    PlaceBehindPivot();
+    PlacePivot();
+}
+
+void ThirdPersonCamera::PlaceBehindPivot() {
+    if (m_Target)
+        transform->SetPosition(Pivot() - transform->forward() * distance);
+}
+
+void ThirdPersonCamera::PlacePivot() {
+    if (!targetLookAt || !PivotUsable())
+        return;
+    if (m_Target)
+        targetLookAt->SetPositionAndRotation(Pivot(), transform->rotation());
+    else
+        targetLookAt->SetRotation(transform->rotation());
+}
+
+bool ThirdPersonCamera::PivotUsable() {
+    if (!transform->IsChildOf(targetLookAt))
+        return true;
+    if (!warnedPivot_) {
+        LogError("CTRL: targetLookAt of '{}' holds the camera itself; it is left alone", name());
+        warnedPivot_ = true;
+    }
+    return false;
+}
+
+}  // namespace engine
