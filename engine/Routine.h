@@ -8,9 +8,10 @@
 //   co_await wait_until(pred);    // checked every frame in the routine phase
 //   co_await OtherRoutine();      // runs another routine to its end, then continues
 // `Behaviour::StartCoroutine` runs it synchronously up to its first wait and returns a handle.
-// Waiting routines resume in the routine phase (after Update) or the end-of-frame phase; a wait
-// begun during frame N is first checked in frame N + 1 (end_of_frame: frame N). Stopping a routine
-// frees its frame at once, or, when it stops itself, at its next wait.
+// Waiting routines resume in the routine phase (after Update) or the end-of-frame phase. A routine
+// started during a frame joins the scheduler after that frame's routine phase, so its first wait
+// is checked in the next frame (end_of_frame: at the end of this one). A stopped routine never
+// runs again; its frame is freed at the scheduler's next safe point (within a frame).
 #pragma once
 
 #include <coroutine>
@@ -25,6 +26,18 @@ class Behaviour;
 class World;
 
 enum class WaitKind : std::uint8_t { None, NextFrame, Seconds, RealSeconds, EndOfFrame, Until };
+// Done: ran to its end (freed by whoever resumed it). Stopped: waits for the scheduler to free it.
+enum class RoutineState : std::uint8_t { Live, Done, Stopped };
+
+namespace detail {
+// The scheduler's clock, mirrored from the current world each frame so that awaiters can stamp
+// their wait with plain loads (resuming a routine must cost little more than a bare resume).
+struct RoutineClock {
+    static inline double time = 0.0;
+    static inline double unscaledTime = 0.0;
+    static inline std::uint32_t endOfFrameWaits = 0;  // waits begun since the last such phase
+};
+}  // namespace detail
 
 class [[nodiscard]] Routine {
 public:
@@ -37,10 +50,7 @@ public:
         std::coroutine_handle<> leaf;          // innermost suspended routine (root only)
         std::coroutine_handle<> continuation;  // the awaiting routine (nested ones only)
         WaitKind wait = WaitKind::None;
-        bool running = false;
-        bool stopped = false;
-        bool done = false;
-        std::uint64_t waitFrame = 0;
+        RoutineState state = RoutineState::Live;
         double wakeAt = 0.0;
         std::function<bool()> until;
         Behaviour* owner = nullptr;
@@ -53,9 +63,12 @@ public:
             bool await_ready() noexcept { return false; }
             std::coroutine_handle<> await_suspend(Handle h) noexcept {
                 promise_type& p = h.promise();
-                if (p.continuation)
+                if (p.continuation) {
+                    p.root->leaf = p.continuation;
                     return p.continuation;
-                p.done = true;
+                }
+                if (p.state == RoutineState::Live)
+                    p.state = RoutineState::Done;
                 return std::noop_coroutine();
             }
             void await_resume() noexcept {}
@@ -93,6 +106,7 @@ public:
         child.root = parent.promise().root;
         child.continuation = parent;
         child.owner = parent.promise().owner;
+        child.root->leaf = h_;
         return h_;
     }
     void await_resume() const noexcept {}
@@ -103,41 +117,63 @@ private:
 };
 
 namespace detail {
-// Records a wait on the outermost routine; defined in World.cpp next to the scheduler.
-void BeginWait(Routine::promise_type& root, std::coroutine_handle<> leaf, WaitKind kind,
-               double seconds, std::function<bool()> until);
 
-struct WaitAwaiter {
+struct FrameAwaiter {
     WaitKind kind;
-    double seconds = 0.0;
-    std::function<bool()> until;
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) {
-        BeginWait(*h.promise().root, h, kind, seconds, std::move(until));
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().root->wait = kind;
+        if (kind == WaitKind::EndOfFrame)
+            ++RoutineClock::endOfFrameWaits;
     }
     void await_resume() const noexcept {}
 };
+
+struct SecondsAwaiter {
+    double seconds;
+    WaitKind kind;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        Routine::promise_type& root = *h.promise().root;
+        root.wait = kind;
+        root.wakeAt =
+            (kind == WaitKind::Seconds ? RoutineClock::time : RoutineClock::unscaledTime) + seconds;
+    }
+    void await_resume() const noexcept {}
+};
+
+struct UntilAwaiter {
+    std::function<bool()> pred;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) {
+        Routine::promise_type& root = *h.promise().root;
+        root.wait = WaitKind::Until;
+        root.until = std::move(pred);
+    }
+    void await_resume() const noexcept {}
+};
+
 }  // namespace detail
 
 // Waits `seconds` of scaled game time.
-inline detail::WaitAwaiter wait_seconds(double seconds) {
-    return {WaitKind::Seconds, seconds, {}};
+inline detail::SecondsAwaiter wait_seconds(double seconds) {
+    return {seconds, WaitKind::Seconds};
 }
 // Waits `seconds` of real (unscaled) time.
-inline detail::WaitAwaiter wait_seconds_realtime(double seconds) {
-    return {WaitKind::RealSeconds, seconds, {}};
+inline detail::SecondsAwaiter wait_seconds_realtime(double seconds) {
+    return {seconds, WaitKind::RealSeconds};
 }
 // Waits for the next frame's routine phase.
-inline detail::WaitAwaiter next_frame() {
-    return {WaitKind::NextFrame, 0.0, {}};
+inline detail::FrameAwaiter next_frame() {
+    return {WaitKind::NextFrame};
 }
 // Waits for the end of the current frame (after rendering).
-inline detail::WaitAwaiter end_of_frame() {
-    return {WaitKind::EndOfFrame, 0.0, {}};
+inline detail::FrameAwaiter end_of_frame() {
+    return {WaitKind::EndOfFrame};
 }
 // Waits until `pred` returns true (checked once a frame).
-inline detail::WaitAwaiter wait_until(std::function<bool()> pred) {
-    return {WaitKind::Until, 0.0, std::move(pred)};
+inline detail::UntilAwaiter wait_until(std::function<bool()> pred) {
+    return {std::move(pred)};
 }
 
 // A handle to a started routine, for stopping it; stays safe after the routine ends.

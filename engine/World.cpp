@@ -11,6 +11,9 @@ World* World::current_ = nullptr;
 World::World() {
     assert(!current_ && "only one engine::World at a time");
     current_ = this;
+    detail::RoutineClock::time = 0.0;
+    detail::RoutineClock::unscaledTime = 0.0;
+    detail::RoutineClock::endOfFrameWaits = 0;
     active_ = std::make_unique<Scene>("Untitled", -1);
     persistent_ = std::make_unique<Scene>("DontDestroyOnLoad", -1);
 }
@@ -26,6 +29,12 @@ World::~World() {
     for (Scene* s : {active_.get(), persistent_.get()})
         s->objects_.clear();
     loads_.clear();
+    AdmitNewRoutines();
+    FreeStoppedRoutines();
+    for (Routine::promise_type* p : routines_)
+        if (p)
+            Routine::Handle::from_promise(*p).destroy();
+    routines_.clear();
     systems_.clear();
     services_.clear();
     current_ = nullptr;
@@ -45,6 +54,11 @@ void World::Tick(double realSeconds) {
     const double scaled = clamped * time_.timeScale;
     time_.deltaTime = static_cast<float>(scaled);
     time_.time += scaled;
+    detail::RoutineClock::time = time_.time;
+    detail::RoutineClock::unscaledTime = time_.unscaledTime;
+
+    // Routines started since the last routine phase (late in the last frame) run this frame.
+    AdmitNewRoutines();
 
     // 2. Start the behaviours that were enabled since the last frame.
     phase_ = Phase::Starts;

@@ -167,8 +167,6 @@ public:
     void OnAttached(GameObject& go, Component& c);
     void OnActiveChanged(GameObject& go);
     void OnEnabledChanged(Behaviour& b);
-    void BeginWaitOf(Routine::promise_type& root, std::coroutine_handle<> leaf, WaitKind kind,
-                     double seconds, std::function<bool()> until);
 
     // Number of behaviours on the per-frame lists (tests and benchmarks).
     size_t UpdateListSize() const { return lists_[1].items.size(); }
@@ -206,7 +204,11 @@ private:
     void Dispatch(DispatchList& list);
     void Compact(DispatchList& list, int which);
     void ResumeRoutine(Routine::promise_type& p);
+    bool IsDue(const Routine::promise_type& p) const;
+    void Unlink(Routine::promise_type& p);
     void FreeRoutine(Routine::promise_type& p);
+    void AdmitNewRoutines();
+    void FreeStoppedRoutines();
     void RunRoutines();
     void RunEndOfFrameRoutines();
     void RunDelayedCalls();
@@ -234,8 +236,10 @@ private:
     DispatchList lists_[3];  // fixed, update, late
     std::vector<Behaviour*> startQueue_;
 
-    std::vector<Routine::promise_type*> routines_;
+    std::vector<Routine::promise_type*> routines_;  // scheduled; nullptr = freed slot
     size_t routineHoles_ = 0;
+    std::vector<Routine::promise_type*> newRoutines_;      // started since the last admission
+    std::vector<Routine::promise_type*> stoppedRoutines_;  // to free at the next safe point
     std::unordered_map<std::uint64_t, Routine::promise_type*> routineIds_;
     std::uint64_t nextRoutineId_ = 0;
 

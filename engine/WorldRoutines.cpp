@@ -6,27 +6,6 @@
 
 namespace engine {
 
-namespace detail {
-void BeginWait(Routine::promise_type& root, std::coroutine_handle<> leaf, WaitKind kind,
-               double seconds, std::function<bool()> until) {
-    World::Get().BeginWaitOf(root, leaf, kind, seconds, std::move(until));
-}
-}  // namespace detail
-
-void World::BeginWaitOf(Routine::promise_type& root, std::coroutine_handle<> leaf, WaitKind kind,
-                        double seconds, std::function<bool()> until) {
-    root.leaf = leaf;
-    root.wait = kind;
-    // A wait begun during the end-of-frame phase means the next frame's end.
-    root.waitFrame = time_.frameCount + (phase_ == Phase::EndOfFrame ? 1 : 0);
-    if (kind == WaitKind::Seconds)
-        root.wakeAt = time_.time + seconds;
-    else if (kind == WaitKind::RealSeconds)
-        root.wakeAt = time_.unscaledTime + seconds;
-    if (kind == WaitKind::Until)
-        root.until = std::move(until);
-}
-
 RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
     if (!routine.valid())
         return {};
@@ -40,8 +19,7 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
     p.owner = &owner;
     p.id = ++nextRoutineId_;
     p.leaf = h;
-    p.slot = static_cast<int>(routines_.size());
-    routines_.push_back(&p);
+    newRoutines_.push_back(&p);
     routineIds_.emplace(p.id, &p);
     owner.routines_.push_back(&p);
     const RoutineHandle handle(p.id);
@@ -50,23 +28,46 @@ RoutineHandle World::StartRoutine(Behaviour& owner, Routine routine) {
 }
 
 void World::ResumeRoutine(Routine::promise_type& p) {
-    p.running = true;
-    p.wait = WaitKind::None;
     p.leaf.resume();
-    p.running = false;
-    if (p.done || p.stopped)
+    if (p.state == RoutineState::Done)
         FreeRoutine(p);
 }
 
-void World::FreeRoutine(Routine::promise_type& p) {
-    routines_[static_cast<size_t>(p.slot)] = nullptr;
-    ++routineHoles_;
+bool World::IsDue(const Routine::promise_type& p) const {
+    switch (p.wait) {
+        case WaitKind::NextFrame:
+            return true;
+        case WaitKind::Seconds:
+            return time_.time >= p.wakeAt;
+        case WaitKind::RealSeconds:
+            return time_.unscaledTime >= p.wakeAt;
+        case WaitKind::Until:
+            return p.until();
+        case WaitKind::None:
+        case WaitKind::EndOfFrame:
+            break;
+    }
+    return false;
+}
+
+void World::Unlink(Routine::promise_type& p) {
     routineIds_.erase(p.id);
     auto& mine = p.owner->routines_;
     auto it = std::find(mine.begin(), mine.end(), &p);
     if (it != mine.end()) {
         *it = mine.back();
         mine.pop_back();
+    }
+}
+
+void World::FreeRoutine(Routine::promise_type& p) {
+    // Only for a routine that ran to its end and is suspended at its final point.
+    Unlink(p);
+    if (p.slot >= 0) {
+        routines_[static_cast<size_t>(p.slot)] = nullptr;
+        ++routineHoles_;
+    } else {
+        std::erase(newRoutines_, &p);
     }
     Routine::Handle::from_promise(p).destroy();
 }
@@ -76,53 +77,61 @@ void World::StopRoutine(std::uint64_t id) {
     if (it == routineIds_.end())
         return;
     Routine::promise_type& p = *it->second;
-    if (p.running) {
-        p.stopped = true;  // freed when it reaches its next wait
-        return;
-    }
-    FreeRoutine(p);
+    // It may be running right now (stopping itself, or its owner switched off from inside it),
+    // so it is only marked here and freed once nothing can be inside it.
+    Unlink(p);
+    p.state = RoutineState::Stopped;
+    p.wait = WaitKind::None;
+    stoppedRoutines_.push_back(&p);
 }
 
 void World::StopRoutinesOf(Behaviour& owner) {
-    const std::vector<Routine::promise_type*> mine = owner.routines_;
-    for (Routine::promise_type* p : mine)
-        StopRoutine(p->id);
+    while (!owner.routines_.empty())
+        StopRoutine(owner.routines_.back()->id);
 }
 
 bool World::IsRoutineRunning(std::uint64_t id) const {
-    auto it = routineIds_.find(id);
-    return it != routineIds_.end() && !it->second->stopped;
+    return routineIds_.count(id) != 0;
+}
+
+void World::AdmitNewRoutines() {
+    for (Routine::promise_type* p : newRoutines_) {
+        p->slot = static_cast<int>(routines_.size());
+        routines_.push_back(p);
+    }
+    newRoutines_.clear();
+}
+
+void World::FreeStoppedRoutines() {
+    for (Routine::promise_type* p : stoppedRoutines_) {
+        if (p->slot >= 0) {
+            routines_[static_cast<size_t>(p->slot)] = nullptr;
+            ++routineHoles_;
+        } else {
+            std::erase(newRoutines_, p);
+        }
+        Routine::Handle::from_promise(*p).destroy();
+    }
+    stoppedRoutines_.clear();
 }
 
 void World::RunRoutines() {
-    const std::uint64_t frame = time_.frameCount;
+    // The hot path: most routines wait for the next frame, so that case is tested first and
+    // resumed inline; every other wait goes through IsDue. Routines started meanwhile wait in
+    // newRoutines_ and are not visited before the next frame.
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         Routine::promise_type* p = routines_[i];
-        if (!p || p->waitFrame >= frame)
+        if (!p)
             continue;
-        bool due = false;
-        switch (p->wait) {
-            case WaitKind::NextFrame:
-                due = true;
-                break;
-            case WaitKind::Seconds:
-                due = time_.time >= p->wakeAt;
-                break;
-            case WaitKind::RealSeconds:
-                due = time_.unscaledTime >= p->wakeAt;
-                break;
-            case WaitKind::Until:
-                due = p->until();
-                break;
-            case WaitKind::None:
-            case WaitKind::EndOfFrame:
-                break;
-        }
-        // The predicate may have stopped this very routine.
-        if (due && routines_[i] == p)
-            ResumeRoutine(*p);
+        if (p->wait != WaitKind::NextFrame && (!IsDue(*p) || p->state != RoutineState::Live))
+            continue;  // not due, or its predicate stopped it
+        p->leaf.resume();
+        if (p->state == RoutineState::Done)
+            FreeRoutine(*p);
     }
+    FreeStoppedRoutines();
+    AdmitNewRoutines();
     if (routineHoles_ == 0)
         return;
     size_t out = 0;
@@ -138,13 +147,16 @@ void World::RunRoutines() {
 }
 
 void World::RunEndOfFrameRoutines() {
-    const std::uint64_t frame = time_.frameCount;
+    if (detail::RoutineClock::endOfFrameWaits == 0)
+        return;
+    detail::RoutineClock::endOfFrameWaits = 0;  // waits begun during this pass count again
     const size_t n = routines_.size();
     for (size_t i = 0; i < n; ++i) {
         Routine::promise_type* p = routines_[i];
-        if (p && p->wait == WaitKind::EndOfFrame && p->waitFrame <= frame)
+        if (p && p->wait == WaitKind::EndOfFrame)
             ResumeRoutine(*p);
     }
+    FreeStoppedRoutines();
 }
 
 // --------------------------------------------------------------------------------------------

@@ -188,6 +188,18 @@ TEST_F(RoutineTest, EndOfFrameRunsAfterLateUpdateOfTheSameFrame) {
     EXPECT_EQ(log, (Log{"routine", "late", "end", "late", "end2"}));
 }
 
+TEST_F(RoutineTest, NextFrameBegunAtTheEndOfAFrameResumesInTheNextFrame) {
+    auto r = [this]() -> Routine {
+        co_await end_of_frame();
+        Mark("eof");
+        co_await next_frame();
+        Mark("next");
+    };
+    host->StartCoroutine(r());
+    world.RunFrames(2);
+    EXPECT_EQ(log, (Log{"eof@1", "next@2"}));
+}
+
 TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
     int checks = 0;
     bool done = false;

@@ -1,0 +1,54 @@
+// Mesh: the shape a renderer draws.
+//
+// Scenes are built from primitives, so a mesh is a kind plus a size rather than vertex data;
+// the frontend turns each kind into geometry once and scales it. Every primitive is centred on
+// its object's origin:
+//   Box       size = full extents on x, y, z
+//   Sphere    size = diameters (an ellipsoid when they differ)
+//   Cylinder  size.x / size.z = diameters, size.y = height, axis along +Y
+//   Capsule   as Cylinder; the height includes both caps
+//   Plane     size.x by size.z on the XZ plane, facing +Y (size.y is ignored)
+//   Quad      size.x by size.y on the XY plane, facing -Z, toward a camera looking along +Z
+#pragma once
+
+#include <cstdint>
+#include <glm/glm.hpp>
+
+namespace engine {
+
+enum class MeshKind : std::uint8_t { Box, Sphere, Cylinder, Capsule, Plane, Quad };
+
+// An axis-aligned box: corners min and max.
+struct Bounds {
+    glm::vec3 min{0.0f};
+    glm::vec3 max{0.0f};
+    glm::vec3 center() const { return (min + max) * 0.5f; }
+    glm::vec3 size() const { return max - min; }
+};
+
+struct Mesh {
+    MeshKind kind = MeshKind::Box;
+    glm::vec3 size{1.0f};
+
+    static Mesh Box(const glm::vec3& size = glm::vec3(1.0f)) { return {MeshKind::Box, size}; }
+    static Mesh Sphere(float diameter = 1.0f) { return {MeshKind::Sphere, glm::vec3(diameter)}; }
+    static Mesh Cylinder(float diameter = 1.0f, float height = 2.0f) {
+        return {MeshKind::Cylinder, {diameter, height, diameter}};
+    }
+    static Mesh Capsule(float diameter = 1.0f, float height = 2.0f) {
+        return {MeshKind::Capsule, {diameter, height, diameter}};
+    }
+    static Mesh Plane(float width = 10.0f, float depth = 10.0f) {
+        return {MeshKind::Plane, {width, 0.0f, depth}};
+    }
+    static Mesh Quad(float width = 1.0f, float height = 1.0f) {
+        return {MeshKind::Quad, {width, height, 0.0f}};
+    }
+
+    // The box around the shape in the object's local space.
+    Bounds localBounds() const;
+
+    bool operator==(const Mesh&) const = default;
+};
+
+}  // namespace engine
