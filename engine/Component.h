@@ -25,6 +25,32 @@ class GameObject;
 class Transform;
 class Collider;
 
+// Walks a component's references to other scene objects, for the scene checker: content sets
+// these fields, and one left unset stops a level at the step that needs it.
+class ReferenceVisitor {
+public:
+    virtual ~ReferenceVisitor() = default;
+    // One reference field: its name, whether it is set, and whether content may leave it unset.
+    virtual void Visit(std::string_view field, bool isSet, bool optional) = 0;
+
+    template <class T>
+    void Required(std::string_view field, T* const& ref) {
+        Visit(field, ref != nullptr, false);
+    }
+    template <class T>
+    void Optional(std::string_view field, T* const& ref) {
+        Visit(field, ref != nullptr, true);
+    }
+    // A list whose entries must all be set (an empty list counts as set).
+    template <class T>
+    void RequiredAll(std::string_view field, const std::vector<T*>& refs) {
+        bool all = true;
+        for (T* r : refs)
+            all = all && r != nullptr;
+        Visit(field, all, false);
+    }
+};
+
 // The argument of a method called by name: none, an int, a float or a string.
 using MethodArg = std::variant<std::monostate, int, float, std::string>;
 
@@ -44,6 +70,9 @@ public:
     T* GetComponentInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+
+    // Reports the component's scene references to `v` (the scene checker); none by default.
+    virtual void VisitReferences(ReferenceVisitor& /*v*/) {}
 
     // Calls an exposed method; false when this component has none of that name.
     bool CallMethod(std::string_view method, const MethodArg& arg = {});
