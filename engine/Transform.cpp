@@ -52,6 +52,7 @@ glm::vec3 Transform::ToEuler(const glm::quat& q) {
 }
 
 void Transform::MarkDirty() {
+    ++changeCount_;
     if (dirty_)
         return;  // descendants are dirty already
     dirty_ = true;

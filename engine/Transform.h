@@ -6,6 +6,7 @@
 // [0, 360). Properties read in lowerCamel (`position()`), changes go through `Set...` calls.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string_view>
@@ -72,6 +73,10 @@ public:
     int GetSiblingIndex() const;
     void SetSiblingIndex(int index);
 
+    // Counts every change to any transform's local values or parent, so caches of world poses
+    // can skip their check while nothing moved.
+    static std::uint64_t changeCount() { return changeCount_; }
+
     // Euler conversion used throughout: degrees (Z, then X, then Y) <-> quaternion.
     static glm::quat FromEuler(const glm::vec3& degrees);
     static glm::vec3 ToEuler(const glm::quat& q);
@@ -79,6 +84,8 @@ public:
 private:
     friend class World;
     void MarkDirty();
+
+    static inline std::uint64_t changeCount_ = 0;
 
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
