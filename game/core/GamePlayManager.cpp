@@ -1,0 +1,186 @@
+#include "game/core/GamePlayManager.h"
+
+#include <string_view>
+
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/audio/Main_Audio.h"
+#include "game/core/LevelManager.h"
+#include "game/core/PrefKeys.h"
+#include "game/services/AdsRespnseHandle.h"
+#include "game/services/Analytics_Mediator.h"
+#include "game/services/ReviewManagerHandle.h"
+
+namespace game {
+
+namespace {
+
+using engine::PlayerPrefs;
+
+// The level indexes after which the store is asked for a review.
+bool AsksForReview(int levelIndex) {
+    switch (levelIndex) {
+        case 2:
+        case 9:
+        case 13:
+        case 18:
+        case 20:
+            return true;
+        default:
+            return false;
+    }
+}
+
+void Missing(std::string_view step, std::string_view field) {
+    engine::LogError("FLOW: GamePlayManager.{} stops: {} is not set", step, field);
+}
+
+}  // namespace
+
+engine::Ref<GamePlayManager> GamePlayManager::instance_;
+
+GamePlayManager::GamePlayManager() {
+    Expose("success", &GamePlayManager::success);
+    Expose("nextLevel", &GamePlayManager::nextLevel);
+    Expose("PauseGame", &GamePlayManager::PauseGame);
+    Expose("ResumeGame", &GamePlayManager::ResumeGame);
+    Expose("loadScene", &GamePlayManager::loadScene);
+    Expose("loadSceneTemp", &GamePlayManager::loadSceneTemp);
+    Expose("loadByAsync", &GamePlayManager::loadByAsync);
+}
+
+GamePlayManager* GamePlayManager::Instance() {
+    if (!instance_)
+        instance_ = engine::FindObjectOfType<GamePlayManager>();
+    return instance_.get();
+}
+
+int GamePlayManager::TotalLevels() {
+    if (LevelManager* levels = LevelManager::Instance())
+        return levels->totalLevels;
+    engine::LogError("FLOW: no LevelManager in the scene; counting no levels");
+    return 0;
+}
+
+void GamePlayManager::SetGameIsPased(bool paused) {
+    _gameIsPaused = paused;
+    if (paused) {
+        engine::Time::SetTimeScale(0.0f);
+    } else {
+        engine::AudioListener::SetPause(false);
+        engine::Time::SetTimeScale(1.0f);
+    }
+}
+
+void GamePlayManager::Start() {
+    f = PlayerPrefs::GetInt(PrefKeys::currentLevel, 0);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GamePlayManager::PauseGame() {
+    engine::Time::SetTimeScale(0.0f);
+}
+
+void GamePlayManager::ResumeGame() {
+    engine::AudioListener::SetPause(false);
+    engine::Time::SetTimeScale(1.0f);
+}
+
+void GamePlayManager::success() {
+    levelNo = PlayerPrefs::GetInt(PrefKeys::currentLevel, 0);
+    j = PlayerPrefs::GetInt(PrefKeys::unlockedMax, 0);
+    // Only finishing the highest unlocked level opens a new one; replays unlock nothing.
+    if (j < TotalLevels() && levelNo == j)
+        PlayerPrefs::SetInt(PrefKeys::unlockedMax, levelNo + 1);
+
+    if (!footstepsAudio)
+        return Missing("success", "footstepsAudio");
+    footstepsAudio->SetEnabled(false);
+    if (!_SuccessDialouge)
+        return Missing("success", "_SuccessDialouge");
+    _SuccessDialouge->SetActive(true);
+
+    Main_Audio* audio = Main_Audio::Instance();
+    if (audio)
+        audio->HomeBGStop();
+    if (!BG_Sounds_Hotel)
+        return Missing("success", "BG_Sounds_Hotel");
+    BG_Sounds_Hotel->SetActive(false);
+    if (audio)
+        audio->successSoundPlay();
+
+    StartCoroutine(waitForAd());
+}
+
+engine::Routine GamePlayManager::waitForAd() {
+    co_await engine::wait_seconds(0.1);
+    if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) {
+        if (ads->isInsterstitialAdLoaded())
+            ads->ShowInterstitialAd();
+        else
+            ads->LoadInterstitialAd();
+    }
+    if (AsksForReview(levelNo)) {
+        if (ReviewManagerHandle* review = ReviewManagerHandle::Instance())
+            review->ReviewRequest();
+    }
+    if (Analytics_Mediator* analytics = Analytics_Mediator::Instance())
+        analytics->LevelComplete_Event(levelNo + 1);
+}
+
+void GamePlayManager::nextLevel() {
+    engine::Time::SetTimeScale(1.0f);
+    f = PlayerPrefs::GetInt(PrefKeys::currentLevel, 0);
+    int scene = kMenuScene;
+    if (f >= 0 && f < TotalLevels() - 1) {
+        f += 1;
+        PlayerPrefs::SetInt(PrefKeys::currentLevel, f);
+        scene = kGameplayScene;
+    } else {
+        // After the last level the menu comes back with the second level selected.
+        PlayerPrefs::SetInt(PrefKeys::currentLevel, 1);
+    }
+    if (loadingPanel)
+        loadingPanel->SetActive(true);
+    loadByAsync(scene);
+}
+
+void GamePlayManager::loadByAsync(int sceneNo) {
+    if (loadingPanel)
+        loadingPanel->SetActive(true);
+    if (!Loading_Bar)
+        return Missing("loadByAsync", "Loading_Bar");
+    Loading_Bar->SetFillAmount(Loading_Bar->fillAmount() + 0.8f);
+    StartCoroutine(loadAfterTime(1.0f, sceneNo));
+}
+
+engine::Routine GamePlayManager::loadAfterTime(float time, int scene) {
+    co_await engine::wait_seconds(time);
+    engine::SceneManager::LoadScene(scene);
+}
+
+void GamePlayManager::loadScene(int scene) {
+    engine::SceneManager::LoadScene(scene);
+}
+
+void GamePlayManager::loadSceneTemp(int scene) {
+    engine::SceneManager::LoadScene(scene);
+}
+
+void GamePlayManager::VisitReferences(engine::ReferenceVisitor& v) {
+    v.Required("_SuccessDialouge", _SuccessDialouge);
+    v.Optional("rateMenu", rateMenu);
+    v.Required("loadingPanel", loadingPanel);
+    v.Optional("mainCanvas", mainCanvas);
+    v.Required("BG_Sounds_Hotel", BG_Sounds_Hotel);
+    v.Required("Loading_Bar", Loading_Bar);
+    v.Optional("Loading_Progress_text", Loading_Progress_text);
+    v.Optional("loadingRandomText", loadingRandomText);
+    v.Required("footstepsAudio", footstepsAudio);
+}
+
+}  // namespace game

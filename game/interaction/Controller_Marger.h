@@ -1,0 +1,59 @@
+// Controller_Marger: merges the on-screen stick and the look area into the shared input.
+//
+// The rigs' controllers never read the device; they read StaticVariables::Joy_Stick_Input and
+// Mouse_Look_Input, which this publishes every physics step. While a dialogue runs or the level
+// has ended both read zero, whatever the player's thumbs do. It also plays footsteps while the
+// stick is held: one every footStep_Length seconds and one more when it is let go. The
+// footstep test looks at the stick published in the previous step, so the sound trails the
+// thumb by one step.
+#pragma once
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+#include "engine/World.h"
+#include "engine/audio/AudioClip.h"
+
+namespace engine {
+class AudioSource;
+class Joystick;
+class TouchField;
+}  // namespace engine
+
+namespace game {
+
+class FixedButton;
+
+class Controller_Marger final : public engine::Behaviour {
+public:
+    engine::Joystick* Move_Joy_Stick = nullptr;
+    FixedButton* Jump_Button = nullptr;  // no behaviour here
+    engine::TouchField* _FixedTouchField = nullptr;
+    // Entry 0 holds the clip played last, so it is never picked twice in a row.
+    std::vector<engine::AudioClipPtr> m_FootstepSounds;
+    engine::AudioSource* m_AudioSource = nullptr;
+    float footStep_Length = 0.4f;                   // seconds between footsteps
+    float curent_Length = 0.0f;                     // seconds since the last footstep
+    bool oneTime = false;                           // the stick moved since it last came to rest
+    engine::AudioSource* WC_AudioSource = nullptr;  // no behaviour
+
+    Controller_Marger();
+
+    // Every physics step: footsteps, then the published input (zero while frozen).
+    void FixedUpdate() override;
+    // Lets go of the stick and zeroes both published inputs.
+    void Reset_Controll_Data();
+    // Plays a random clip other than the last one once on m_AudioSource.
+    void PlayFootStepAudio();
+    // Reseeds the footstep picker (tests and bots want a known sequence).
+    void SetSeed(std::uint32_t seed) { rng_.seed(seed); }
+
+    void VisitReferences(engine::ReferenceVisitor& v) override;
+
+private:
+    std::mt19937 rng_{std::random_device{}()};
+    bool warnedMissing_ = false;
+};
+
+}  // namespace game

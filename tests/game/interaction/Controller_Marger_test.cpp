@@ -1,0 +1,156 @@
+#include "game/interaction/Controller_Marger.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/TouchField.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/core/StaticVariables.h"
+#include "tests/engine/ui/UiFixture.h"
+#include "tests/game/core/StateHolderTestKit.h"
+
+namespace game {
+namespace {
+
+using engine::Anchor;
+using engine::AudioClip;
+using engine::AudioEventKind;
+using Events = std::vector<std::string>;
+
+constexpr double kStep = 0.02;  // one frame = exactly one physics step
+
+engine::AudioClipPtr Clip(const std::string& name) {
+    return AudioClip::Create(name, 10, 1, 100);
+}
+
+// The home HUD's two thumbs: a stick 200 wide on the left, the look area on the right.
+class ControllerMargerTest : public ::testing::Test, public engine::test::UiFixture {
+protected:
+    engine::Canvas* canvas = engine::MakeCanvas("Canvas");
+    engine::Joystick* stick = engine::MakeJoystick("Stick", engine::RootOf(canvas),
+                                                   {Anchor::BottomLeft, {100, 100}, {200, 200}});
+    engine::TouchField* look = engine::MakeTouchField("Look", engine::RootOf(canvas),
+                                                      {Anchor::Right, {0, 0}, {840, 1080}});
+    const glm::vec2 stickCentre = engine::PointerRouter::CenterOf(stick->gameObject);
+    const glm::vec2 lookCentre = engine::PointerRouter::CenterOf(look->gameObject);
+    engine::AudioSource* feet = nullptr;
+    Controller_Marger* merger = nullptr;
+
+    ControllerMargerTest() {
+        testkit::ResetAll();
+        auto* rig = engine::GameObject::Create("Feet");
+        feet = rig->AddComponent<engine::AudioSource>();
+        feet->playOnAwake = false;
+        merger = rig->AddComponent<Controller_Marger>();
+        merger->Move_Joy_Stick = stick;
+        merger->_FixedTouchField = look;
+        merger->m_AudioSource = feet;
+        merger->m_FootstepSounds = {Clip("stepA"), Clip("stepB")};
+        merger->footStep_Length = 0.4f;
+        merger->SetSeed(7);
+    }
+    ~ControllerMargerTest() override { testkit::ResetAll(); }
+
+    void Step(int steps = 1) {
+        for (int s = 0; s < steps; ++s)
+            world.Tick(kStep);
+    }
+    // Times (unscaled seconds) of the footsteps played so far.
+    std::vector<double> FootstepTimes() const {
+        std::vector<double> times;
+        for (const auto& e : world.FindService<engine::AudioSystem>()->events())
+            if (e.kind == AudioEventKind::OneShot)
+                times.push_back(e.time);
+        return times;
+    }
+    Events Played() { return world.Service<engine::AudioSystem>().EventSummaries(); }
+};
+
+TEST_F(ControllerMargerTest, PublishesTheStickAndTheLookDrag) {
+    router.PointerDown(0, stickCentre + glm::vec2(50, 0));
+    router.PointerDown(1, lookCentre);
+    Step();
+    router.PointerMove(1, lookCentre + glm::vec2(12, -4));
+    Step(2);  // published in the step after the drag's Update
+    EXPECT_EQ(StaticVariables::Joy_Stick_Input, glm::vec2(0.5f, 0.0f));
+    EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(12, -4));
+}
+
+TEST_F(ControllerMargerTest, PublishedInputIsZeroDuringDialogueAndAfterTheLevelEnds) {
+    bool* const freezes[] = {&StaticVariables::Is_In_Dialog_Mode,
+                             &StaticVariables::Is_Level_Complete, &StaticVariables::Is_Level_Fail};
+    for (bool* freeze : freezes) {
+        SCOPED_TRACE(testing::Message() << "freeze flag #" << (freeze - freezes[0]));
+        router.PointerDown(0, stickCentre + glm::vec2(0, 80));
+        router.PointerDown(1, lookCentre);
+        Step();
+        router.PointerMove(1, lookCentre + glm::vec2(30, 0));
+        Step(2);
+        ASSERT_NE(StaticVariables::Joy_Stick_Input, glm::vec2(0));
+        ASSERT_NE(StaticVariables::Mouse_Look_Input, glm::vec2(0));
+
+        *freeze = true;
+        router.PointerMove(1, lookCentre + glm::vec2(60, 0));
+        Step(3);
+        EXPECT_EQ(StaticVariables::Joy_Stick_Input, glm::vec2(0));
+        EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(0));
+        EXPECT_EQ(stick->Direction(), glm::vec2(0)) << "the stick lets go too";
+
+        *freeze = false;
+        router.PointerUp(0, stickCentre);
+        router.PointerUp(1, lookCentre);
+        Step(2);
+    }
+}
+
+TEST_F(ControllerMargerTest, HeldStickStepsEveryFootStepLengthAndOnceMoreOnRelease) {
+    router.PointerDown(0, stickCentre + glm::vec2(0, 100));
+    Step(70);  // 1.4 s held: three footsteps
+    const std::vector<double> held = FootstepTimes();
+    ASSERT_EQ(held.size(), 3u);
+    EXPECT_NEAR(held[1] - held[0], 0.4, 1e-6);
+    EXPECT_NEAR(held[2] - held[1], 0.4, 1e-6);
+
+    router.PointerUp(0, stickCentre);
+    Step(3);  // the release reaches the published stick one step later
+    ASSERT_EQ(FootstepTimes().size(), 4u);
+    EXPECT_LE(FootstepTimes()[3] - held[2], 0.4);
+    Step(50);
+    EXPECT_EQ(FootstepTimes().size(), 4u) << "a stick at rest is silent";
+}
+
+TEST_F(ControllerMargerTest, TwoClipsAlternate) {
+    for (int n = 0; n < 4; ++n)
+        merger->PlayFootStepAudio();
+    EXPECT_EQ(Played(), (Events{"OneShot Feet stepB", "OneShot Feet stepA", "OneShot Feet stepB",
+                                "OneShot Feet stepA"}));
+}
+
+TEST_F(ControllerMargerTest, NeverTheSameClipTwiceInARow) {
+    merger->m_FootstepSounds = {Clip("stepA"), Clip("stepB"), Clip("stepC"), Clip("stepD")};
+    for (int n = 0; n < 40; ++n)
+        merger->PlayFootStepAudio();
+    const Events played = Played();
+    ASSERT_EQ(played.size(), 40u);
+    for (size_t n = 1; n < played.size(); ++n)
+        EXPECT_NE(played[n], played[n - 1]) << "footstep " << n;
+}
+
+TEST_F(ControllerMargerTest, ResetLetsGoOfTheStickAndZeroesBothInputs) {
+    router.PointerDown(0, stickCentre + glm::vec2(-60, 0));
+    Step(2);
+    StaticVariables::Mouse_Look_Input = glm::vec2(5, 5);
+    merger->Reset_Controll_Data();
+    EXPECT_EQ(stick->Direction(), glm::vec2(0));
+    EXPECT_EQ(StaticVariables::Joy_Stick_Input, glm::vec2(0));
+    EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(0));
+}
+
+}  // namespace
+}  // namespace game
