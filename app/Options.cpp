@@ -1,8 +1,34 @@
 #include "app/Options.h"
 
+#include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "content/LevelTable.h"
+
 namespace app {
+
+namespace {
+
+ParseOutcome Fail(std::string what) {
+    ParseOutcome out;
+    out.exitCode = 2;
+    out.message = "dayshift: " + what + "\nRun 'dayshift --help' for the flags.";
+    return out;
+}
+
+// Why level `index` cannot be started, or "" when it can.
+std::string LevelProblem(int index) {
+    const content::LevelEntry* entry = content::FindLevel(index);
+    if (!entry)
+        return fmt::format("--level {} is out of range: levels are 0 to {} (see --list-levels)",
+                           index, content::TotalLevels() - 1);
+    if (!entry->available)
+        return fmt::format("--level {} ({}) is not available yet: its level script is not built",
+                           index, entry->script);
+    return {};
+}
+
+}  // namespace
 
 ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     Options o;
@@ -14,24 +40,33 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
+    int level = -1;
+    CLI::Option* levelOpt =
+        cli.add_option("--level", level, "Start level N (0-based, see --list-levels)");
+    cli.add_flag("--list-levels", o.listLevels, "Print the level table and quit");
+    cli.add_flag("--check-scenes", o.checkScenes,
+                 "Build both scenes and every level, report unset references, quit");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty())
         reversed.pop_back();  // program name
-    ParseOutcome out;
     try {
         cli.parse(reversed);
     } catch (const CLI::CallForHelp&) {
+        ParseOutcome out;
         out.message = cli.help();
         return out;
     } catch (const CLI::ParseError& e) {
-        out.exitCode = 2;
-        out.message =
-            std::string("dayshift: ") + e.what() + "\nRun 'dayshift --help' for the flags.";
-        return out;
+        return Fail(e.what());
+    }
+    if (levelOpt->count() > 0) {
+        if (std::string problem = LevelProblem(level); !problem.empty())
+            return Fail(problem);
+        o.level = level;
     }
     if (!dataDir.empty())
         o.dataDir = dataDir;
+    ParseOutcome out;
     out.options = o;
     return out;
 }

@@ -11,6 +11,9 @@ struct Options {
     bool headless = false;
     int frames = 600;
     std::optional<std::string> dataDir;
+    std::optional<int> level;  // 0-based level index to start in the gameplay scene
+    bool listLevels = false;
+    bool checkScenes = false;
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text to print.
@@ -20,7 +23,8 @@ struct ParseOutcome {
     std::string message;  // help text (exit 0) or the error (exit 2)
 };
 
-// Parses argv; unknown flags and bad values give exit code 2 with a clear message.
+// Parses argv; unknown flags, bad values and levels that cannot be played give exit code 2
+// with a clear message.
 ParseOutcome ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Headless.h"
 #include "app/Options.h"
-#include "app/SmokeScene.h"
+#include "app/SceneChecker.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
-#include "engine/World.h"
 #include "platform/LocalDevice.h"
 #include "platform/RecordingDevice.h"
 
@@ -21,6 +21,17 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const app::Options& opt = *parsed.options;
+
+    // Reports that need no saved progress.
+    if (opt.listLevels) {
+        app::PrintLevelTable();
+        return 0;
+    }
+    if (opt.checkScenes) {
+        const app::SceneCheck check = app::CheckScenes();
+        app::PrintSceneCheck(check, stdout);
+        return check.ok() ? 0 : 1;
+    }
 
     std::optional<std::filesystem::path> dir;
     if (opt.dataDir)
@@ -40,19 +51,6 @@ int main(int argc, char** argv) {
         platform::Device::Install(std::make_unique<platform::LocalDevice>());
 
     if (!opt.headless)
-        engine::Log("APP: this build has no window yet; running the engine smoke scene headless");
-
-    engine::World world;
-    app::SmokeStats stats;
-    app::RegisterSmokeScene(stats);
-    world.LoadSceneImmediately(0);
-    world.RunFrames(opt.frames);
-
-    std::printf(
-        "smoke scene: %d frames, %.2f s of game time, %llu updates, %llu routine steps, "
-        "%llu delayed calls\n",
-        opt.frames, world.time().time, static_cast<unsigned long long>(stats.updates),
-        static_cast<unsigned long long>(stats.routineSteps),
-        static_cast<unsigned long long>(stats.delayedCalls));
-    return 0;
+        engine::Log("APP: this build has no window yet; running the game headless");
+    return app::RunHeadless(opt);
 }

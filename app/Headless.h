@@ -1,0 +1,15 @@
+// Headless: the game run without a window, for tests, bots and benchmarks.
+#pragma once
+
+#include "app/Options.h"
+
+namespace app {
+
+// Runs the menu (or, with --level, the gameplay scene at that level) for opt.frames frames in
+// the current data folder and prints what ran; returns the exit code.
+int RunHeadless(const Options& opt);
+
+// Prints the level table, one line per level starting with its index.
+void PrintLevelTable();
+
+}  // namespace app

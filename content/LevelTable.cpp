@@ -1,0 +1,165 @@
+#include "content/LevelTable.h"
+
+#include <array>
+
+namespace content {
+
+namespace {
+
+// Flag sets the table is written in. Every story level plays in the shared world's home shape
+// (IsHomeLevel); only the hotel kitchen levels do not.
+constexpr LevelFlags kIndoors{
+    .IsHomeLevel = true, .isBabyInCribe = true, .isClothOnBaby = true, .CarInUsed = false};
+// Indoors with the baby's clothes off (a diaper or clothes change).
+constexpr LevelFlags kBabyUndressed{
+    .IsHomeLevel = true, .isBabyInCribe = true, .isClothOnBaby = false, .CarInUsed = false};
+// Leaving the house: the baby goes with her, the door by the checkpoint is used.
+constexpr LevelFlags kLeaving{.IsHomeLevel = true,
+                              .isBabyInCribe = true,
+                              .isClothOnBaby = true,
+                              .CarInUsed = true,
+                              .mainDoorOpen = true};
+// Out with the car: far view, the house's props hidden, the baby room empty.
+constexpr LevelFlags kOutside{.IsHomeLevel = true,
+                              .isClothOnBaby = true,
+                              .CarInUsed = true,
+                              .isRoadLevel = true,
+                              .OffHomeProps = true};
+// Out with the car at the hotel.
+constexpr LevelFlags kAtHotel{.IsHomeLevel = true,
+                              .isClothOnBaby = true,
+                              .CarInUsed = true,
+                              .isNeedToOnHotelData = true,
+                              .isRoadLevel = true,
+                              .OffHomeProps = true};
+// Coming home from the car with the baby: the main door must let her in.
+constexpr LevelFlags kHomecoming{.IsHomeLevel = true,
+                                 .isBabyInCribe = true,
+                                 .isClothOnBaby = true,
+                                 .CarInUsed = true,
+                                 .isRoadLevel = true,
+                                 .mainDoorOpen = true};
+// Cooking at home in the evening.
+constexpr LevelFlags kHomeRecipe{.IsHomeLevel = true,
+                                 .isRecipeInHome = true,
+                                 .isBabyInCribe = true,
+                                 .isClothOnBaby = true,
+                                 .CarInUsed = false};
+
+constexpr LevelFlags Kitchen(int recipeTexture) {
+    return {.IsHomeLevel = false,
+            .RecipeTEXTUREId = recipeTexture,
+            .isClothOnBaby = true,
+            .CarInUsed = false,
+            .isNeedToOnHotelData = true,
+            .OffHomeProps = true};
+}
+
+constexpr LevelEntry Story(int index, std::string_view script, LevelKind kind, LevelFlags flags,
+                           std::string_view summary) {
+    return {index, script, kind, flags, std::nullopt, LevelRoot::Template, false, summary};
+}
+
+// A recipe of the hotel kitchen; its LED screens show the picture of the same number.
+constexpr LevelEntry Cook(int index, std::string_view script, game::Recipe recipe,
+                          std::string_view summary) {
+    return {index,
+            script,
+            LevelKind::Kitchen,
+            Kitchen(static_cast<int>(recipe)),
+            recipe,
+            LevelRoot::PrePlaced,
+            false,
+            summary};
+}
+
+constexpr LevelEntry ExtraKitchen(int index, std::string_view script, std::string_view summary) {
+    return {index, script, LevelKind::Kitchen, Kitchen(-1), std::nullopt, LevelRoot::Template,
+            false, summary};
+}
+
+using K = LevelKind;
+using R = game::Recipe;
+
+constexpr std::array kTable{
+    // Morning at home: levels 1 to 12 are the numbered scripts.
+    Story(0, "Level1_Start", K::Home, kIndoors, "Wake up, wash the face, brush the teeth"),
+    Story(1, "level2_Toast", K::Home, kIndoors, "Breakfast: toast with jam and a milkshake"),
+    Story(2, "level3_Dishwash", K::Home, kIndoors, "Wash the breakfast dishes"),
+    Story(3, "level4_feeder", K::Home, kIndoors, "Prepare the baby's feeder"),
+    Story(4, "Level5_ChangeClothes", K::Home, kIndoors, "Change into the office dress"),
+    Story(5, "Level6_DiaperChange", K::Home, kBabyUndressed,
+          "Change the baby's diaper and clothes"),
+    Story(6, "Level7_Leaving", K::Home, kLeaving, "Leave home with the baby in the carrycot"),
+    Story(7, "level8_DayCareJourney", K::Road, kOutside, "Drive to the day-care centre"),
+    Story(8, "Level9_DayCare", K::Home, kOutside, "Hand the baby over at the day-care"),
+    Story(9, "Level10_HotelWay", K::Road, kAtHotel, "Drive to the hotel"),
+    Story(10, "Level11_HotelReception", K::Home, kAtHotel, "Collect the card at the reception"),
+    Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform"),
+    // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
+    Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee"),
+    Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake"),
+    Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs"),
+    Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake"),
+    Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup"),
+    Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza"),
+    Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette"),
+    Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano"),
+    ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup"),
+    // Evening: out of the kitchen, back for the baby, home.
+    Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,
+          "Change back, return the card, drive to the day-care"),
+    Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care"),
+    Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby"),
+    Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home"),
+    Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress"),
+    Story(26, "ChangeDiaper", K::Home, kIndoors, "Change the diaper at the changing table"),
+    Story(27, "ChangeDiaperAndCloth", K::Home, kBabyUndressed, "Put the baby into night clothes"),
+    Story(28, "roastedChicken", K::Home, kIndoors, "Roast a chicken for dinner"),
+    LevelEntry{29, "MakeCoffeAtHome", K::Home, kHomeRecipe, std::nullopt, LevelRoot::Template,
+               false, "Make a coffee at home"},
+    ExtraKitchen(30, "Baked_Trout_Recipe", "Bake a trout (a kitchen level that only opens)"),
+};
+
+// The index is the position: a table edit that breaks this fails to compile.
+constexpr bool IndexesInOrder() {
+    for (size_t k = 0; k < kTable.size(); ++k)
+        if (kTable[k].index != static_cast<int>(k))
+            return false;
+    return true;
+}
+static_assert(IndexesInOrder(), "level indexes must run 0, 1, 2... in table order");
+
+}  // namespace
+
+std::span<const LevelEntry> Levels() {
+    return kTable;
+}
+
+int TotalLevels() {
+    return static_cast<int>(kTable.size());
+}
+
+const LevelEntry* FindLevel(int index) {
+    if (index < 0 || index >= TotalLevels())
+        return nullptr;
+    return &kTable[static_cast<size_t>(index)];
+}
+
+std::string_view KindName(LevelKind kind) {
+    switch (kind) {
+        case LevelKind::Home:
+            return "home";
+        case LevelKind::Road:
+            return "road";
+        case LevelKind::Kitchen:
+            return "kitchen";
+    }
+    return "home";
+}
+
+std::string TemplateName(int index) {
+    return "Level" + std::to_string(index);
+}
+
+}  // namespace content

@@ -1,0 +1,82 @@
+// The roads: three stretches of asphalt in a loop (house - day-care - hotel - house) and the
+// six journeys of the day over them. A journey is one object holding its waypoints, in driving
+// order, and its destination; the story levels switch a journey on when the car sets off.
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "content/Build.h"
+#include "content/world/SharedWorld.h"
+#include "engine/GameObject.h"
+
+namespace content {
+
+namespace {
+
+// A straight road between two points on the ground, with a dashed centre line.
+void Stretch(engine::Transform* parent, const std::string& name, glm::vec3 a, glm::vec3 b) {
+    const glm::vec3 d = b - a;
+    const float length = glm::length(d);
+    const float yaw = glm::degrees(std::atan2(d.x, d.z));
+    Build road = Build::Object(name, parent).At((a + b) * 0.5f).Euler({0, yaw, 0});
+    Build::Object("Asphalt", road)
+        .At({0, -0.04f, 0})
+        .Box({place::RoadWidth, 0.08f, length + place::RoadWidth}, paint::Asphalt)
+        .Solid();
+    const int dashes = static_cast<int>(length / 6.0f);
+    for (int k = 0; k < dashes; ++k)
+        Build::Object("Dash" + std::to_string(k), road)
+            .At({0, 0.01f, -length * 0.5f + 3.0f + 6.0f * static_cast<float>(k)})
+            .Plane(0.15f, 2.5f, paint::Marking);
+}
+
+// A journey: waypoints along `path` (the first is the start), then "Destination".
+engine::GameObject* Journey(engine::Transform* parent, const std::string& name,
+                            const std::vector<glm::vec3>& path) {
+    Build route = Build::Object(name, parent).Off();
+    for (size_t k = 1; k + 1 < path.size(); ++k)
+        Build::Object("WayPoint" + std::to_string(k), route)
+            .At(path[k] + glm::vec3(0, 1, 0))
+            .BoxCollider({place::RoadWidth, 2.0f, 2.0f}, ColliderUse::Trigger);
+    Build::Object("Destination", route)
+        .At(path.back() + glm::vec3(0, 1, 0))
+        .BoxCollider({place::RoadWidth, 2.0f, 3.0f}, ColliderUse::Trigger);
+    return route;
+}
+
+}  // namespace
+
+void BuildRoads(SharedWorld& w, engine::Transform* parent) {
+    Build roads = Build::Object("Roads", parent);
+    w.roads = roads;
+    const float z = place::RoadZ;
+    const glm::vec3 home{place::Driveway.x, 0, z};
+    const glm::vec3 dayCare{place::DayCare.x, 0, z};
+    const glm::vec3 hotelGate{place::Hotel.x, 0, place::Hotel.z + 16.0f};
+    const glm::vec3 backCorner{home.x, 0, hotelGate.z};
+    Stretch(roads.transform(), "MainRoad", home, dayCare);
+    Stretch(roads.transform(), "HotelRoad", dayCare, hotelGate);
+    Stretch(roads.transform(), "BackRoad", hotelGate, backCorner);
+    Stretch(roads.transform(), "HomeLane", backCorner, home);
+
+    const glm::vec3 q1 = home + (dayCare - home) * 0.5f;
+    const glm::vec3 q2 = dayCare + (hotelGate - dayCare) * 0.5f;
+    const glm::vec3 q3 = hotelGate + (backCorner - hotelGate) * 0.5f;
+    const glm::vec3 q4 = backCorner + (home - backCorner) * 0.5f;
+    w.House_Daycare = Journey(roads.transform(), "House_Daycare", {home, q1, dayCare});
+    w.DayCare_Home = Journey(roads.transform(), "DayCare_Home", {dayCare, q1, home});
+    w.DayCare_Hotel = Journey(roads.transform(), "DayCare_Hotel", {dayCare, q2, hotelGate});
+    w.Hotel_DayCare = Journey(roads.transform(), "Hotel_DayCare", {hotelGate, q2, dayCare});
+    w.Hotel_Home = Journey(roads.transform(), "Hotel_Home", {hotelGate, q3, backCorner, q4, home});
+    w.Home_Hotel = Journey(roads.transform(), "Home_Hotel", {home, q4, backCorner, q3, hotelGate});
+
+    // Street lamps along the main road, every 20 m on the north verge.
+    for (int k = 0; k < 5; ++k) {
+        Build lamp = Build::Object("StreetLamp" + std::to_string(k), roads)
+                         .At({home.x + 10.0f + 20.0f * static_cast<float>(k), 0, z + 5.0f});
+        Build::Object("Pole", lamp).At({0, 2.5f, 0}).Cylinder(0.12f, 5.0f, paint::Steel).Solid();
+        Build::Object("Light", lamp).At({0, 5.1f, 0}).Sphere(0.4f, paint::Marking);
+    }
+}
+
+}  // namespace content

@@ -1,0 +1,40 @@
+// A world with the game's scenes registered, an in-memory preference store and a quiet log
+// that a test reads for error lines.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "content/scenes/Scenes.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+
+namespace content::testing {
+
+class SceneTest : public ::testing::Test {
+protected:
+    SceneTest() : log(engine::LogCapture::Quiet) {
+        engine::Camera::screenSize = {1920.0f, 1080.0f};
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        RegisterScenes();
+    }
+
+    // Every error line logged so far.
+    std::vector<std::string> Errors() const {
+        std::vector<std::string> out;
+        for (const engine::LogEntry& e : log.Entries())
+            if (e.level == engine::LogLevel::Error)
+                out.push_back(e.text);
+        return out;
+    }
+
+    engine::World world;
+    engine::LogCapture log;
+};
+
+}  // namespace content::testing

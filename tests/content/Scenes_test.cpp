@@ -1,0 +1,191 @@
+#include "content/scenes/Scenes.h"
+
+#include <gtest/gtest.h>
+
+#include "SceneFixture.h"
+#include "content/LevelTable.h"
+#include "engine/GameObject.h"
+#include "engine/Scene.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Joystick.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/Text.h"
+#include "game/core/GamePlayManager.h"
+#include "game/core/ISHomeLevel.h"
+#include "game/core/LevelManager.h"
+#include "game/core/LevelSelection.h"
+#include "game/core/referenceManager.h"
+
+namespace {
+
+using content::testing::SceneTest;
+
+class Scenes : public SceneTest {};
+
+TEST_F(Scenes, BuildListHasTheMenuThenTheGameplayScene) {
+    EXPECT_EQ(engine::SceneManager::sceneCountInBuildSettings(), 2);
+    EXPECT_EQ(engine::SceneManager::BuildIndexOf("MainMenu"), 0);
+    EXPECT_EQ(engine::SceneManager::BuildIndexOf("Gameplay_2"), 1);
+}
+
+TEST_F(Scenes, MenuBuildsAndWakesWithoutErrors) {
+    world.LoadSceneImmediately(content::kMenuScene);
+    world.RunFrames(3);
+    EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_NE(engine::GameObject::Find("PlayButton"), nullptr);
+}
+
+// Each kind of level shapes the world its own way; all of them start clean.
+TEST_F(Scenes, GameplaySceneStartsEachKindOfLevelWithoutErrors) {
+    for (int index : {0, 7, 12, 19, 21, 29}) {
+        engine::PlayerPrefs::SetInt("currentLevel", index);
+        world.LoadSceneImmediately(content::kGameplayScene);
+        world.RunFrames(3);
+        EXPECT_EQ(Errors(), std::vector<std::string>{}) << "level index " << index;
+        auto* boot = engine::FindObjectOfType<game::LevelManager>();
+        ASSERT_NE(boot, nullptr);
+        ASSERT_NE(boot->currentLevel, nullptr);
+        EXPECT_TRUE(boot->currentLevel->activeInHierarchy());
+        const auto* flags = boot->currentLevel->GetComponent<game::ISHomeLevel>();
+        ASSERT_NE(flags, nullptr);
+        EXPECT_EQ(flags->IsHomeLevel, content::FindLevel(index)->flags.IsHomeLevel);
+        log.Clear();
+    }
+}
+
+TEST_F(Scenes, HomeLevelHandsTheViewToTheHomeRigAndKitchenLevelToTheKitchenRig) {
+    engine::PlayerPrefs::SetInt("currentLevel", 0);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(2);
+    auto* hub = game::referenceManager::Instance();
+    ASSERT_NE(hub, nullptr);
+    EXPECT_TRUE(hub->fpsController->activeInHierarchy());
+    EXPECT_FALSE(hub->Canvas_Cooking->activeInHierarchy());
+    EXPECT_EQ(engine::Camera::main()->gameObject->name, "FirstPersonCharacter");
+
+    engine::PlayerPrefs::SetInt("currentLevel", 14);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(2);
+    hub = game::referenceManager::Instance();
+    EXPECT_FALSE(hub->fpsController->activeInHierarchy());
+    EXPECT_TRUE(hub->Canvas_Cooking->activeInHierarchy());
+    EXPECT_EQ(engine::Camera::main()->gameObject->name, "ThirdPersonCam");
+}
+
+// Holds the on-screen stick of the canvas that is on, pushed fully up, for `frames` frames.
+void HoldStickUp(engine::World& world, int frames) {
+    auto& router = world.Service<engine::PointerRouter>();
+    engine::GameObject* stick = nullptr;
+    for (auto* j : engine::FindObjectsOfType<engine::Joystick>())
+        stick = j->gameObject;
+    ASSERT_NE(stick, nullptr);
+    const glm::vec2 centre = engine::PointerRouter::CenterOf(stick);
+    router.PointerDown(1, centre);
+    world.RunFrames(1);
+    router.PointerMove(1, centre + glm::vec2(0.0f, 400.0f));
+    world.RunFrames(frames);
+    router.PointerUp(1, centre + glm::vec2(0.0f, 400.0f));
+    world.RunFrames(1);
+}
+
+TEST_F(Scenes, TheStickWalksTheRigOfTheLevel) {
+    const struct {
+        int level;
+        const char* walker;
+    } cases[] = {{0, "FPSController"}, {14, "ThirdPerson"}};
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::SetInt("currentLevel", c.level);
+        world.LoadSceneImmediately(content::kGameplayScene);
+        world.RunFrames(2);
+        engine::Transform* walker = engine::GameObject::Find(c.walker)->transform();
+        const glm::vec3 before = walker->position();
+        HoldStickUp(world, 60);
+        EXPECT_GT(glm::length(walker->position() - before), 1.0f) << c.walker;
+    }
+}
+
+// Taps the centre of the named widget and lets the input phase and `frames` frames run.
+void Tap(engine::World& world, const char* name, int frames = 2) {
+    engine::GameObject* widget = engine::GameObject::Find(name);
+    ASSERT_NE(widget, nullptr) << name;
+    world.Service<engine::PointerRouter>().Tap(engine::PointerRouter::CenterOf(widget));
+    world.RunFrames(frames);
+}
+
+TEST_F(Scenes, PauseButtonFreezesTheGameAndResumeLetsItRun) {
+    engine::PlayerPrefs::SetInt("currentLevel", 0);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(2);
+    Tap(world, "PauseButton");
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_NE(engine::GameObject::Find("PausePanel"), nullptr);
+    Tap(world, "ResumeButton");
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(engine::GameObject::Find("PausePanel"), nullptr);
+}
+
+TEST_F(Scenes, SuccessDialogueNextButtonLoadsTheNextLevel) {
+    engine::PlayerPrefs::SetInt("currentLevel", 0);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(2);
+    game::GamePlayManager::Instance()->success();
+    world.RunFrames(2);
+    Tap(world, "NextButton", 90);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"), 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockedMax"), 1);
+    auto* boot = engine::FindObjectOfType<game::LevelManager>();
+    ASSERT_NE(boot, nullptr);
+    EXPECT_EQ(boot->i, 1);
+    EXPECT_EQ(boot->currentLevel->name, "Level1(Clone)");
+}
+
+class Menu : public SceneTest {
+protected:
+    // Loads the menu and taps Play, which opens the level selection screen.
+    game::LevelSelection& OpenLevelSelection() {
+        world.LoadSceneImmediately(content::kMenuScene);
+        world.RunFrames(1);
+        Tap("PlayButton");
+        auto* selection = engine::FindObjectOfType<game::LevelSelection>();
+        EXPECT_NE(selection, nullptr);
+        return *selection;
+    }
+    void Tap(const char* name) { ::Tap(world, name); }
+    std::string Message() {
+        return engine::GameObject::Find("Message")->GetComponent<engine::Text>()->plainText();
+    }
+};
+
+TEST_F(Menu, LevelSelectionHidesTheOverlaysUpToTheUnlockedLevel) {
+    const struct {
+        int unlockedMax;
+        int hidden;
+    } cases[] = {{0, 1}, {5, 6}, {1000, content::TotalLevels()}};
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::SetInt("unlockedMax", c.unlockedMax);
+        game::LevelSelection& selection = OpenLevelSelection();
+        ASSERT_EQ(static_cast<int>(selection._levelLocks.size()), content::TotalLevels());
+        for (int k = 0; k < content::TotalLevels(); ++k)
+            EXPECT_EQ(selection._levelLocks[static_cast<size_t>(k)]->activeSelf(), k >= c.hidden)
+                << "unlockedMax " << c.unlockedMax << ", overlay " << k;
+    }
+}
+
+TEST_F(Menu, UnavailableLevelSaysSoAndStaysInTheMenu) {
+    engine::PlayerPrefs::SetInt("unlockedMax", 3);
+    OpenLevelSelection();
+    ASSERT_FALSE(content::FindLevel(2)->available);
+    Tap("Level2Button");
+    EXPECT_EQ(Message(), "Level 3 (Wash the breakfast dishes) is not playable yet.");
+    EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLevel"));
+}
+
+TEST_F(Menu, LockedLevelIgnoresTheTap) {
+    OpenLevelSelection();
+    Tap("Level4Button");
+    EXPECT_EQ(Message(), "");
+}
+
+}  // namespace
