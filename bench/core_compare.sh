@@ -16,94 +16,14 @@ readonly FRAMES_SHORT=2
 readonly FRAMES_LONG=6
 readonly ITEMS=10000  # components in the dispatch and routine pairs
 
-die() {
-    echo "core_compare: $*" >&2
-    exit 2
-}
+# callgrind collects only inside core_bench's MeasuredFrames.
+readonly TOGGLE='*MeasuredFrames*'
 
-wall=1
-for arg in "$@"; do
-    case "$arg" in
-        --no-wall) wall=0 ;;
-        -h | --help)
-            sed -n '2,12p' "$0" | sed 's/^# \{0,1\}//'
-            exit 0
-            ;;
-        *) die "unknown argument '$arg' (try --help)" ;;
-    esac
-done
-
-root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-command -v cmake >/dev/null || die "cmake is not installed"
-command -v valgrind >/dev/null || die "valgrind is not installed (apt-get install valgrind)"
-
-tmp="$(mktemp -d "${TMPDIR:-/tmp}/core_compare.XXXXXX")"
-trap 'rm -rf "$tmp"' EXIT
-
-# Runs a build step quietly; on failure shows the end of its output.
-step() {
-    local what="$1"
-    shift
-    "$@" >"$tmp/build.log" 2>&1 || die "$what failed:
-$(tail -n 30 "$tmp/build.log")"
-}
-
-# --- build (configure only when the build folder is new)
-if [[ -n "${BUILD_DIR:-}" ]]; then
-    build="$(realpath -m "$BUILD_DIR")"
-    if [[ ! -f "$build/CMakeCache.txt" ]]; then
-        step "configuring $build" cmake -S "$root" -B "$build" -G Ninja \
-            -DCMAKE_BUILD_TYPE=RelWithDebInfo -DDAYSHIFT_TESTS=OFF -DDAYSHIFT_BENCH=ON
-    fi
-    step "building core_bench" cmake --build "$build" --target core_bench
-else
-    build="$root/build/bench"
-    cd "$root"
-    if [[ ! -f "$build/CMakeCache.txt" ]]; then
-        step "cmake --preset bench" cmake --preset bench
-    fi
-    step "building core_bench" cmake --build --preset bench --target core_bench
-fi
-[[ "$(sed -n 's/^DAYSHIFT_BENCH:[A-Z]*=//p' "$build/CMakeCache.txt")" == ON ]] ||
-    die "$build was configured with DAYSHIFT_BENCH=OFF; use another BUILD_DIR"
-type="$(sed -n 's/^CMAKE_BUILD_TYPE:[A-Z]*=//p' "$build/CMakeCache.txt")"
-sanitize="$(sed -n 's/^DAYSHIFT_SANITIZE:[A-Z]*=//p' "$build/CMakeCache.txt")"
-[[ "$type" == RelWithDebInfo || "$type" == Release ]] ||
-    die "$build is a '$type' build; figures need RelWithDebInfo"
-[[ "$sanitize" != ON ]] || die "$build is built with sanitizers; figures would be meaningless"
-bin="$build/bench/core_bench"
-[[ -x "$bin" ]] || die "no $bin after the build"
-
-# --- wall clock: one run, medians of five repetitions, kept as CSV for the table
-wallcsv="$tmp/wall.csv"
-if ((wall)); then
-    echo "== wall clock ($bin)"
-    "$bin" --benchmark_repetitions=5 --benchmark_report_aggregates_only=true \
-        --benchmark_out="$wallcsv" --benchmark_out_format=csv ||
-        die "core_bench failed"
-    echo
-else
-    : >"$wallcsv"
-fi
-
-# Nanoseconds per item of a benchmark's median, or "-" when it did not run.
-wall_ns() {
-    awk -F, -v want="\"$1_median\"" '
-        $1 == want && $7 != "" { printf "%.2f", 1e9 / $7; found = 1 }
-        END { if (!found) printf "-" }' "$wallcsv"
-}
-
-# Instructions in the collected frames of one run of `core_bench --ir CASE FRAMES ARGS...`.
-ir_total() {
-    local frames="$1" out
-    shift
-    out="$tmp/callgrind.$(IFS=_ && echo "$*").$frames"
-    valgrind --tool=callgrind --callgrind-out-file="$out" --collect-atstart=no \
-        --toggle-collect='*MeasuredFrames*' "$bin" --ir "$1" "$frames" "${@:2}" \
-        >"$out.log" 2>&1 || die "callgrind run of '$*' failed: $(tail -n 3 "$out.log")"
-    awk '/^totals:/ { t = $2 } END { if (t == "") exit 1; print t }' "$out" ||
-        die "no instruction total in the callgrind output of '$*'"
-}
+# shellcheck source=bench/compare_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/compare_lib.sh"
+compare_start core_compare "$@"
+compare_build core_bench
+compare_wall_run
 
 # Instructions per item per frame: the FRAMES_LONG run minus the FRAMES_SHORT one (kept in the
 # temp folder, since a case can be the baseline of two rows).
@@ -112,8 +32,8 @@ ir_per_item() {
     shift
     kept="$tmp/ir.$(IFS=_ && echo "$*")"
     if [[ ! -f "$kept" ]]; then
-        short="$(ir_total "$FRAMES_SHORT" "$@")"
-        long="$(ir_total "$FRAMES_LONG" "$@")"
+        short="$(compare_ir_total "$TOGGLE" "$FRAMES_SHORT" "$@")"
+        long="$(compare_ir_total "$TOGGLE" "$FRAMES_LONG" "$@")"
         awk -v a="$short" -v b="$long" -v f=$((FRAMES_LONG - FRAMES_SHORT)) -v n="$items" \
             'BEGIN { printf "%.2f", (b - a) / (f * n) }' >"$kept"
     fi
@@ -142,8 +62,8 @@ compare() {
         failed=1
     fi
     local wall_engine wall_base wall_ratio
-    wall_engine="$(wall_ns "$7")"
-    wall_base="$(wall_ns "$8")"
+    wall_engine="$(compare_wall_ns %.2f "$7")"
+    wall_base="$(compare_wall_ns %.2f "$8")"
     wall_ratio="$(awk -v e="$wall_engine" -v b="$wall_base" \
         'BEGIN { if (e == "-" || b == "-" || b == 0) print "-"; else printf "%.2f", e / b }')"
     rows+=("$(printf "$row_format" "$name" "$engine" "$base" "$ratio" "<=$goal" "$verdict" \
