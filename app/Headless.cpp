@@ -10,15 +10,17 @@
 
 namespace app {
 
+int StartScene(const Options& opt) {
+    if (!opt.level)
+        return content::kMenuScene;
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, *opt.level);
+    return content::kGameplayScene;
+}
+
 int RunHeadless(const Options& opt) {
     engine::World world;
     content::RegisterScenes();
-    int scene = content::kMenuScene;
-    if (opt.level) {
-        engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, *opt.level);
-        scene = content::kGameplayScene;
-    }
-    world.LoadSceneImmediately(scene);
+    world.LoadSceneImmediately(StartScene(opt));
     world.RunFrames(opt.frames);
     fmt::print("{} scene: {} frames, {:.2f} s of game time", world.activeScene().name(), opt.frames,
                world.time().time);

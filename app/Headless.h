@@ -5,6 +5,10 @@
 
 namespace app {
 
+// The build index to start in: the menu, or the gameplay scene with --level (which it stores
+// under "currentLevel" for the bootstrap).
+int StartScene(const Options& opt);
+
 // Runs the menu (or, with --level, the gameplay scene at that level) for opt.frames frames in
 // the current data folder and prints what ran; returns the exit code.
 int RunHeadless(const Options& opt);

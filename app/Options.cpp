@@ -35,8 +35,9 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     CLI::App cli{"Dayshift: a working mother's day, from the morning chores to the hotel kitchen.",
                  "dayshift"};
     cli.add_flag("--headless", o.headless, "Run without a window (tests, bots, benchmarks)");
-    cli.add_option("--frames", o.frames, "Number of frames to run, then quit")
-        ->check(CLI::Range(1, 100000000));
+    CLI::Option* framesOption =
+        cli.add_option("--frames", o.frames, "Number of frames to run, then quit")
+            ->check(CLI::Range(1, 100000000));
     std::string dataDir;
     cli.add_option("--data-dir", dataDir,
                    "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
@@ -46,6 +47,10 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     cli.add_flag("--list-levels", o.listLevels, "Print the level table and quit");
     cli.add_flag("--check-scenes", o.checkScenes,
                  "Build both scenes and every level, report unset references, quit");
+    std::string screenshot;
+    cli.add_option("--screenshot", screenshot,
+                   "Write the last rendered frame as a PNG (with --frames: render N frames)");
+    cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty())
@@ -66,6 +71,12 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     }
     if (!dataDir.empty())
         o.dataDir = dataDir;
+    o.framesGiven = framesOption->count() > 0;
+    if (!screenshot.empty()) {
+        if (o.headless)
+            return Fail("--screenshot needs the window; drop --headless (Xvfb works)");
+        o.screenshot = screenshot;
+    }
     ParseOutcome out;
     out.options = o;
     return out;

@@ -9,7 +9,10 @@ namespace app {
 
 struct Options {
     bool headless = false;
-    int frames = 600;
+    int frames = 600;          // headless length; a window runs until closed unless given
+    bool framesGiven = false;  // --frames was on the command line
+    std::optional<std::string> screenshot;  // write the last frame as a PNG (window only)
+    bool fullscreen = false;
     std::optional<std::string> dataDir;
     std::optional<int> level;  // 0-based level index to start in the gameplay scene
     bool listLevels = false;

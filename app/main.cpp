@@ -6,6 +6,7 @@
 #include "app/Headless.h"
 #include "app/Options.h"
 #include "app/SceneChecker.h"
+#include "app/Windowed.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -50,7 +51,5 @@ int main(int argc, char** argv) {
     else
         platform::Device::Install(std::make_unique<platform::LocalDevice>());
 
-    if (!opt.headless)
-        engine::Log("APP: this build has no window yet; running the game headless");
-    return app::RunHeadless(opt);
+    return opt.headless ? app::RunHeadless(opt) : app::RunWindowed(opt);
 }

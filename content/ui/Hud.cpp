@@ -117,8 +117,9 @@ void HomeCanvas(Hud& hud, engine::AudioSource* footsteps) {
     hud.loadingBar->SetFillAmount(0.0f);
     loading->gameObject->SetActive(false);
 
-    // Drawn last so it covers everything while it fades; it never catches touches.
-    engine::Image* fade = engine::MakePanel("FadeScreen", root, {0, 0, 0, 1});
+    // Drawn last so it covers everything while it fades; it never catches touches. It starts
+    // clear: nothing fades it out yet, and an opaque screen would hide the level.
+    engine::Image* fade = engine::MakePanel("FadeScreen", root, {0, 0, 0, 0});
     fade->raycastTarget = false;
     hud.fadeScreen = fade->gameObject;
     fade->gameObject->SetActive(false);

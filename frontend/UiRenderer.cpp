@@ -1,0 +1,267 @@
+#include "frontend/UiRenderer.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <string>
+
+#include "engine/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace frontend {
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+constexpr int kEllipseSegments = 40;
+
+bool IsRoundSprite(const std::string& sprite) {
+    std::string lower(sprite);
+    std::transform(lower.begin(), lower.end(), lower.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return lower.find("circle") != std::string::npos || lower.find("knob") != std::string::npos ||
+           lower.find("round") != std::string::npos;
+}
+
+struct LaidGlyph {
+    std::uint32_t codePoint;
+    FontFace face;
+};
+
+}  // namespace
+
+UiRenderer::~UiRenderer() {
+    if (buffer_)
+        glDeleteBuffers(1, &buffer_);
+    if (vao_)
+        glDeleteVertexArrays(1, &vao_);
+}
+
+engine::Status UiRenderer::Init(const ShaderPrograms& programs, const std::string& fontDir) {
+    programs_ = &programs;
+    if (engine::Status s = atlas_.Build(fontDir); !s)
+        return s;
+    glGenVertexArrays(1, &vao_);
+    glBindVertexArray(vao_);
+    glGenBuffers(1, &buffer_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Vertex));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindVertexArray(0);
+    return engine::Status::Ok();
+}
+
+void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
+    auto& router = engine::World::Get().Service<engine::PointerRouter>();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(programs_->ui().id);
+    glUniform2f(programs_->ui().screen, static_cast<float>(size.x), static_cast<float>(size.y));
+    glUniform1i(programs_->ui().atlas, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    glBindVertexArray(vao_);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer_);
+
+    for (const engine::Canvas* canvas : router.CanvasesInDrawOrder()) {
+        canvas->RefreshLayout();
+        const float scale = canvas->scaleFactor();
+        bool clipped = false;
+        engine::UiRect clip;
+        for (const engine::UiDrawItem& item : canvas->DrawList()) {
+            if (item.clipped != clipped || (clipped && !(item.clip == clip))) {
+                Flush(clipped, clip, stats);
+                clipped = item.clipped;
+                clip = item.clip;
+            }
+            const engine::RectTransform* rt = item.graphic->rectTransform();
+            if (!rt)
+                continue;
+            const engine::UiRect rect = rt->GetScreenRect();
+            if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+                AddImage(*image, rect);
+            else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
+                AddText(*text, rect, scale);
+            else
+                AddRect(rect, item.graphic->drawColor());
+        }
+        Flush(clipped, clip, stats);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+}
+
+void UiRenderer::Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats) {
+    if (vertices_.empty())
+        return;
+    if (clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        const auto x = static_cast<GLint>(std::floor(clip.min.x));
+        const auto y = static_cast<GLint>(std::floor(clip.min.y));
+        glScissor(x, y, std::max(0, static_cast<GLsizei>(std::ceil(clip.max().x)) - x),
+                  std::max(0, static_cast<GLsizei>(std::ceil(clip.max().y)) - y));
+    } else {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
+    if (bytes > capacity_) {
+        capacity_ = std::max(bytes, capacity_ * 2);
+        glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
+    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
+    stats.drawCalls += 1;
+    stats.triangles += static_cast<std::int64_t>(vertices_.size() / 3);
+    vertices_.clear();
+}
+
+void UiRenderer::AddRect(const engine::UiRect& r, const glm::vec4& color) {
+    if (color.a <= 0.001f || r.size.x <= 0 || r.size.y <= 0)
+        return;
+    const glm::vec2 uv = atlas_.whiteUv();
+    const glm::vec2 a = r.min, c = r.max();
+    const Vertex v[6] = {{a, uv, color}, {{c.x, a.y}, uv, color}, {c, uv, color},
+                         {a, uv, color}, {c, uv, color},          {{a.x, c.y}, uv, color}};
+    vertices_.insert(vertices_.end(), std::begin(v), std::end(v));
+}
+
+// A pie of the ellipse in `r`, starting `fromTurn` turns clockwise from the top.
+void UiRenderer::AddEllipse(const engine::UiRect& r, const glm::vec4& color, float fromTurn,
+                            float turns) {
+    if (color.a <= 0.001f || turns <= 0.0f)
+        return;
+    const glm::vec2 uv = atlas_.whiteUv();
+    const glm::vec2 centre = r.center();
+    const glm::vec2 radius = r.size * 0.5f;
+    const int segments = std::max(1, static_cast<int>(std::ceil(kEllipseSegments * turns)));
+    auto at = [&](float turn) {
+        const float a = 2.0f * kPi * turn;
+        return centre + glm::vec2(std::sin(a), std::cos(a)) * radius;
+    };
+    for (int i = 0; i < segments; ++i) {
+        const float t0 = fromTurn + turns * static_cast<float>(i) / static_cast<float>(segments);
+        const float t1 =
+            fromTurn + turns * static_cast<float>(i + 1) / static_cast<float>(segments);
+        vertices_.push_back({centre, uv, color});
+        vertices_.push_back({at(t1), uv, color});
+        vertices_.push_back({at(t0), uv, color});
+    }
+}
+
+void UiRenderer::AddImage(const engine::Image& image, const engine::UiRect& rect) {
+    const glm::vec4 color = image.drawColor();
+    const bool round = IsRoundSprite(image.sprite);
+    if (image.type == engine::ImageType::Filled &&
+        image.fillMethod == engine::FillMethod::Radial360) {
+        const float amount = image.fillAmount();
+        // Square rings are drawn as a pie too: the rect's clip is close enough for a timer.
+        AddEllipse(rect, color, image.fillClockwise ? 0.0f : -amount, amount);
+        return;
+    }
+    const engine::UiRect shown = image.FilledRect(rect);
+    if (round)
+        AddEllipse(shown, color, 0.0f, 1.0f);
+    else
+        AddRect(shown, color);
+}
+
+void UiRenderer::AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
+                          const glm::vec4& color) {
+    // Layout runs y down from the rect's top; the screen runs y up.
+    const glm::vec2 lo(pen.x + g.min.x * scale, top - (pen.y + g.max.y * scale));
+    const glm::vec2 hi(pen.x + g.max.x * scale, top - (pen.y + g.min.y * scale));
+    const Vertex v[6] = {
+        {lo, {g.uvMin.x, g.uvMax.y}, color}, {{hi.x, lo.y}, {g.uvMax.x, g.uvMax.y}, color},
+        {hi, {g.uvMax.x, g.uvMin.y}, color}, {lo, {g.uvMin.x, g.uvMax.y}, color},
+        {hi, {g.uvMax.x, g.uvMin.y}, color}, {{lo.x, hi.y}, {g.uvMin.x, g.uvMin.y}, color}};
+    vertices_.insert(vertices_.end(), std::begin(v), std::end(v));
+}
+
+void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, float scale) {
+    const glm::vec4 color = text.drawColor();
+    if (color.a <= 0.001f)
+        return;
+    const float s = static_cast<float>(text.fontSize) * scale / TextAtlas::kBaseSize;
+    if (s <= 0.0f)
+        return;
+
+    std::vector<LaidGlyph> glyphs;
+    for (const engine::TextRun& run : text.Runs())
+        for (std::uint32_t cp : TextAtlas::DecodeUtf8(run.text))
+            glyphs.push_back({cp, run.bold ? FontFace::Bold : FontFace::Regular});
+
+    // Word wrap: break at the last space that keeps the line inside the rect.
+    auto width = [&](const LaidGlyph& g) { return atlas_.Glyph(g.face, g.codePoint).advance * s; };
+    std::vector<std::vector<LaidGlyph>> lines(1);
+    float lineWidth = 0.0f;
+    for (const LaidGlyph& g : glyphs) {
+        if (g.codePoint == '\n') {
+            lines.emplace_back();
+            lineWidth = 0.0f;
+            continue;
+        }
+        const float w = width(g);
+        std::vector<LaidGlyph>& line = lines.back();
+        if (lineWidth + w > rect.size.x && !line.empty() && g.codePoint != ' ') {
+            auto space = std::find_if(line.rbegin(), line.rend(),
+                                      [](const LaidGlyph& x) { return x.codePoint == ' '; });
+            std::vector<LaidGlyph> carried;
+            if (space != line.rend()) {
+                auto cut = space.base();
+                carried.assign(cut, line.end());
+                line.erase(cut - 1, line.end());
+            }
+            lines.push_back(std::move(carried));
+            lineWidth = 0.0f;
+            for (const LaidGlyph& c : lines.back())
+                lineWidth += width(c);
+        }
+        lines.back().push_back(g);
+        lineWidth += w;
+    }
+
+    const float lineHeight = atlas_.lineHeight() * s;
+    const float blockHeight = lineHeight * static_cast<float>(lines.size());
+    const int anchor = static_cast<int>(text.alignment);
+    const int column = anchor % 3;  // left, centre, right
+    const int row = anchor / 3;     // upper, middle, lower
+    float top = rect.max().y;
+    if (row == 1)
+        top = rect.center().y + blockHeight * 0.5f;
+    else if (row == 2)
+        top = rect.min.y + blockHeight;
+    float y = atlas_.ascent() * s;
+    for (const auto& line : lines) {
+        float w = 0.0f;
+        for (const LaidGlyph& g : line)
+            w += width(g);
+        float x = rect.min.x;
+        if (column == 1)
+            x = rect.center().x - w * 0.5f;
+        else if (column == 2)
+            x = rect.max().x - w;
+        for (const LaidGlyph& g : line) {
+            const GlyphQuad q = atlas_.Glyph(g.face, g.codePoint);
+            if (g.codePoint != ' ')
+                AddGlyph(q, {x, y}, s, top, color);
+            x += q.advance * s;
+        }
+        y += lineHeight;
+    }
+}
+
+}  // namespace frontend

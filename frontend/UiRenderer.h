@@ -1,0 +1,61 @@
+// UiRenderer: draws every canvas over the 3D view, back to front, as the engine lays it out.
+//
+// Graphics come from Canvas::DrawList in screen pixels (origin bottom-left, as GL's window
+// coordinates); images are rectangles (round when their sprite is a circle), filled images show
+// their fill, texts are laid out in their rectangle with word wrap, alignment and bold runs,
+// scaled by the canvas scale factor. Consecutive graphics with the same clip share a draw call.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/Result.h"
+#include "engine/ui/UiRect.h"
+#include "frontend/FrameStats.h"
+#include "frontend/Gl.h"
+#include "frontend/ShaderPrograms.h"
+#include "frontend/TextAtlas.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace frontend {
+
+class UiRenderer {
+public:
+    UiRenderer() = default;
+    ~UiRenderer();
+    UiRenderer(const UiRenderer&) = delete;
+    UiRenderer& operator=(const UiRenderer&) = delete;
+
+    // Needs a current GL context; the programs must outlive this renderer.
+    engine::Status Init(const ShaderPrograms& programs, const std::string& fontDir);
+    // Draws the canvases of the current world into the bound framebuffer of `size` pixels.
+    void Draw(glm::ivec2 size, FrameStats& stats);
+
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::vec4 color;
+    };
+
+private:
+    void AddRect(const engine::UiRect& r, const glm::vec4& color);
+    void AddEllipse(const engine::UiRect& r, const glm::vec4& color, float fromTurn, float turns);
+    void AddImage(const engine::Image& image, const engine::UiRect& rect);
+    void AddText(const engine::Text& text, const engine::UiRect& rect, float scale);
+    void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
+                  const glm::vec4& color);
+    void Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats);
+
+    const ShaderPrograms* programs_ = nullptr;
+    TextAtlas atlas_;
+    GLuint vao_ = 0;
+    GLuint buffer_ = 0;
+    GLsizeiptr capacity_ = 0;
+    std::vector<Vertex> vertices_;
+};
+
+}  // namespace frontend
