@@ -79,7 +79,8 @@ public:
     bool HasMethod(std::string_view method) const;
 
 protected:
-    // Makes a member function callable by name; arguments that do not fit are ignored.
+    // Makes a member function callable by name; an int passes for a float and back, any other
+    // argument that does not fit reads as the type's zero.
     template <class T>
     void Expose(std::string name, void (T::*fn)());
     template <class T, class A>
@@ -167,10 +168,23 @@ void Component::Expose(std::string name, void (T::*fn)(A)) {
     using Arg = std::remove_cvref_t<A>;
     T* self = static_cast<T*>(this);
     methods_.push_back({std::move(name), [self, fn](const MethodArg& arg) {
-                            if (const Arg* v = std::get_if<Arg>(&arg))
+                            if (const Arg* v = std::get_if<Arg>(&arg)) {
                                 (self->*fn)(*v);
-                            else
-                                (self->*fn)(Arg{});
+                                return;
+                            }
+                            // Content writes numbers loosely: 2 where a float is wanted.
+                            if constexpr (std::is_same_v<Arg, float>) {
+                                if (const int* i = std::get_if<int>(&arg)) {
+                                    (self->*fn)(static_cast<float>(*i));
+                                    return;
+                                }
+                            } else if constexpr (std::is_same_v<Arg, int>) {
+                                if (const float* f = std::get_if<float>(&arg)) {
+                                    (self->*fn)(static_cast<int>(*f));
+                                    return;
+                                }
+                            }
+                            (self->*fn)(Arg{});
                         }});
 }
 
