@@ -1,0 +1,95 @@
+// Pick_Drop_CustomAnimator: flies a pickable item into the hand slot and out onto a spot.
+//
+// Every pickable item carries one. The pick flight runs from the item's pose under its hand
+// slot to the slot's origin; a drop runs backwards, from where the item is to the spot it is
+// placed on, so both share one tween with `open` meaning "in the hand". Each flight adds a
+// height arc (its own curve) to y. When a flight ends it asks for its sound and raises the next
+// entry of a numbered list of event lists, one per pick or drop, which is how recipe steps
+// follow the player's hands: entry k of Picked_Event belongs to the k-th pick. With a counter
+// switched off the same entry is raised every time; past the end of a list nothing is raised.
+#pragma once
+
+#include <vector>
+
+#include "engine/EventList.h"
+#include "engine/World.h"
+#include "game/interaction/Animation_Handler.h"
+
+namespace game {
+
+class Pick_Drop_CustomAnimator final : public engine::Behaviour {
+public:
+    Animation_Handler _Animation_Handler;
+    glm::vec3 Out_Pos_Value{0.0f};
+    glm::vec3 Out_Rot_Value{0.0f};
+    glm::vec3 Out_Scale_Value{1.0f};
+    float One_Cycle = 0.0f;  // half-cycles done in a complete cycle (0 or 0.5)
+    bool is_Open = false;    // the toggle state of Single_Button_On_OFF
+    // All_Intrection_Sounds values.
+    int Open_Sound = 0;
+    int close_Sound = 0;
+    int Pick_Sound = 0;  // asked for when a pick ends
+    int Drop_Sound = 0;  // asked for when a drop ends
+    // Raised with Pick_Sound or Drop_Sound (as a one-shot, not looped) when a flight ends; the
+    // item sound player binds here.
+    engine::EventListOf<int> Item_Sound_Request;
+
+    // The world pose when the item was created: where a drop without a target goes.
+    glm::vec3 Orignal_Pos{0.0f};
+    glm::vec3 Orignal_Rot{0.0f};
+    glm::vec3 Orignal_Scale{1.0f};
+
+    engine::AnimationCurve _Movement_Anim;  // height arc of the flight under way
+    engine::AnimationCurve _Pick_Anim_Curve;
+    engine::AnimationCurve Drop_Anim_Curve;
+
+    bool Skip_Current_Event = false;  // the next flight's end raises nothing (once)
+    bool Should_Use_Pick_Event_Counter = true;
+    int Picked_Event_Counter = 0;
+    std::vector<engine::EventList> Picked_Event;
+    bool Should_Use_Drop_Event_Counter = true;
+    int Drop_Event_Counter = 0;
+    std::vector<engine::EventList> Drop_Event;
+
+    Pick_Drop_CustomAnimator();
+
+    // Records the creation pose (Orignal_...).
+    void Awake() override;
+    // Each switch-on: start pose = the current local pose, end pose moved by it.
+    void OnEnable() override;
+    // One tween step with the height arc, then the boundary rule.
+    void Update() override;
+
+    void Open_Anim();
+    void Close_Anim();
+    // Closes when is_Open, else opens; then flips is_Open.
+    void Single_Button_On_OFF();
+    // Starts a run out and back (Is_Complete_Cycle decides whether it comes back).
+    void Do_Complete_Cycle();
+    // Seconds per leg.
+    void Set_TimeToComplete(float i);
+    // Nothing: items report their flights through Done_Picking_Item / Done_droping_Item.
+    void Custom_Animation_Complete_Event();
+
+    // Flies from the current local pose to the hand slot's origin (call after parenting).
+    void Pick_item_Anim();
+    // Flies from where the item is (call after unparenting) back to where it was created.
+    void Drop_item_Anim();
+    // ... onto the world pose of `target`.
+    void Drop_item_Anim(const engine::Transform* target);
+    // ... onto the point `Hit_Pos`, turned and scaled as when it was created.
+    void Drop_item_Anim(const glm::vec3& Hit_Pos);
+
+    // End of a pick: the pick sound, then the next Picked_Event entry.
+    void Done_Picking_Item();
+    // End of a drop: the drop sound, then the next Drop_Event entry.
+    void Done_droping_Item();
+
+private:
+    // A drop from the item's world pose onto the given world pose.
+    void Start_Drop(const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale);
+    // Raises entry `counter` of `events` unless skipped or past the end.
+    void Raise_Next(std::vector<engine::EventList>& events, int& counter, bool useCounter);
+};
+
+}  // namespace game
