@@ -1,6 +1,7 @@
 #include "game/audio/Main_Audio.h"
 
 #include "engine/audio/AudioSource.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
@@ -44,9 +45,7 @@ Main_Audio::Main_Audio() {
 }
 
 Main_Audio* Main_Audio::Instance() {
-    if (!_instance)
-        _instance = engine::FindObjectOfType<Main_Audio>();
-    return _instance.get();
+    return LazyInstance(_instance);
 }
 
 void Main_Audio::ClickButtonSound() {

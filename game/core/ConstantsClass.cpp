@@ -1,15 +1,14 @@
 #include "game/core/ConstantsClass.h"
 
 #include "engine/World.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
 engine::Ref<ConstantsClass> ConstantsClass::instance;
 
 ConstantsClass* ConstantsClass::Instance() {
-    if (!instance)
-        instance = engine::FindObjectOfType<ConstantsClass>();
-    return instance.get();
+    return LazyInstance(instance);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "game/audio/Main_Audio.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Singleton.h"
 #include "game/services/AdsRespnseHandle.h"
 #include "game/services/Analytics_Mediator.h"
 #include "game/services/ReviewManagerHandle.h"
@@ -54,9 +55,7 @@ GamePlayManager::GamePlayManager() {
 }
 
 GamePlayManager* GamePlayManager::Instance() {
-    if (!instance_)
-        instance_ = engine::FindObjectOfType<GamePlayManager>();
-    return instance_.get();
+    return LazyInstance(instance_);
 }
 
 int GamePlayManager::TotalLevels() {

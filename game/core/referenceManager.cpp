@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/World.h"
+#include "game/core/Singleton.h"
 
 namespace game {
 
@@ -274,9 +275,7 @@ bool referenceManager::IsRequiredGroup(std::string_view group) {
 }
 
 referenceManager* referenceManager::Instance() {
-    if (!instance)
-        instance = engine::FindObjectOfType<referenceManager>();
-    return instance.get();
+    return LazyInstance(instance);
 }
 
 void referenceManager::VisitReferences(engine::ReferenceVisitor& v) {

@@ -6,11 +6,6 @@
 namespace game {
 
 Pick_Drop_CustomAnimator::Pick_Drop_CustomAnimator() {
-    Expose("Open_Anim", &Pick_Drop_CustomAnimator::Open_Anim);
-    Expose("Close_Anim", &Pick_Drop_CustomAnimator::Close_Anim);
-    Expose("Single_Button_On_OFF", &Pick_Drop_CustomAnimator::Single_Button_On_OFF);
-    Expose("Do_Complete_Cycle", &Pick_Drop_CustomAnimator::Do_Complete_Cycle);
-    Expose("Set_TimeToComplete", &Pick_Drop_CustomAnimator::Set_TimeToComplete);
     Expose("Custom_Animation_Complete_Event",
            &Pick_Drop_CustomAnimator::Custom_Animation_Complete_Event);
     Expose("Pick_item_Anim", &Pick_Drop_CustomAnimator::Pick_item_Anim);
@@ -26,61 +21,16 @@ void Pick_Drop_CustomAnimator::Awake() {
     Orignal_Scale = transform->lossyScale();
 }
 
-void Pick_Drop_CustomAnimator::OnEnable() {
-    _Animation_Handler.Set_Animation_Data(*transform);
-}
-
-void Pick_Drop_CustomAnimator::Update() {
-    Animation_Handler& h = _Animation_Handler;
-    if (!h.Is_Enable)
-        return;
-    const Tween_Pose pose = h.Pose_At(h.Advance(engine::Time::deltaTime()), &_Movement_Anim);
-    Out_Pos_Value = pose.position;
-    Out_Rot_Value = pose.rotation;
-    Out_Scale_Value = pose.scale;
-    Apply_Pose(*transform, pose);
-    switch (h.Cross_Boundary(One_Cycle)) {
-        case Tween_Boundary::Toggle:
-            Single_Button_On_OFF();
-            break;
-        case Tween_Boundary::One_Way_End:
-            // `open` now says where the item settled: in the hand after a pick.
-            if (h.open)
-                Done_Picking_Item();
-            else
-                Done_droping_Item();
-            h.Is_Enable = false;
-            break;
-        case Tween_Boundary::None:
-            break;
-    }
-}
-
-void Pick_Drop_CustomAnimator::Open_Anim() {
-    _Animation_Handler.Open_Anim();
-}
-
-void Pick_Drop_CustomAnimator::Close_Anim() {
-    _Animation_Handler.Close_Anim();
-}
-
-void Pick_Drop_CustomAnimator::Single_Button_On_OFF() {
-    if (is_Open)
-        Close_Anim();
+void Pick_Drop_CustomAnimator::On_One_Way_End() {
+    // `open` now says where the item settled: in the hand after a pick.
+    if (_Animation_Handler.open)
+        Done_Picking_Item();
     else
-        Open_Anim();
-    is_Open = !is_Open;
+        Done_droping_Item();
 }
 
-void Pick_Drop_CustomAnimator::Do_Complete_Cycle() {
-    _Animation_Handler.open = false;
-    _Animation_Handler.Invert = 1;
-    One_Cycle = 0.0f;
-    _Animation_Handler.Is_Enable = true;
-}
-
-void Pick_Drop_CustomAnimator::Set_TimeToComplete(float i) {
-    _Animation_Handler.Time_To_Complete = i;
+const engine::AnimationCurve* Pick_Drop_CustomAnimator::Height_Arc() const {
+    return &_Movement_Anim;
 }
 
 void Pick_Drop_CustomAnimator::Custom_Animation_Complete_Event() {}

@@ -12,22 +12,12 @@
 #include <vector>
 
 #include "engine/EventList.h"
-#include "engine/World.h"
-#include "game/interaction/Animation_Handler.h"
+#include "game/interaction/Tween_Animator.h"
 
 namespace game {
 
-class Pick_Drop_CustomAnimator final : public engine::Behaviour {
+class Pick_Drop_CustomAnimator final : public Tween_Animator {
 public:
-    Animation_Handler _Animation_Handler;
-    glm::vec3 Out_Pos_Value{0.0f};
-    glm::vec3 Out_Rot_Value{0.0f};
-    glm::vec3 Out_Scale_Value{1.0f};
-    float One_Cycle = 0.0f;  // half-cycles done in a complete cycle (0 or 0.5)
-    bool is_Open = false;    // the toggle state of Single_Button_On_OFF
-    // All_Intrection_Sounds values.
-    int Open_Sound = 0;
-    int close_Sound = 0;
     int Pick_Sound = 0;  // asked for when a pick ends
     int Drop_Sound = 0;  // asked for when a drop ends
     // Raised with Pick_Sound or Drop_Sound (as a one-shot, not looped) when a flight ends; the
@@ -55,19 +45,6 @@ public:
 
     // Records the creation pose (Orignal_...).
     void Awake() override;
-    // Each switch-on: start pose = the current local pose, end pose moved by it.
-    void OnEnable() override;
-    // One tween step with the height arc, then the boundary rule.
-    void Update() override;
-
-    void Open_Anim();
-    void Close_Anim();
-    // Closes when is_Open, else opens; then flips is_Open.
-    void Single_Button_On_OFF();
-    // Starts a run out and back (Is_Complete_Cycle decides whether it comes back).
-    void Do_Complete_Cycle();
-    // Seconds per leg.
-    void Set_TimeToComplete(float i);
     // Nothing: items report their flights through Done_Picking_Item / Done_droping_Item.
     void Custom_Animation_Complete_Event();
 
@@ -86,6 +63,11 @@ public:
     void Done_droping_Item();
 
 private:
+    // `open` says where the item settled: Done_Picking_Item when in the hand, else
+    // Done_droping_Item.
+    void On_One_Way_End() override;
+    // The height arc of the flight under way (_Movement_Anim).
+    const engine::AnimationCurve* Height_Arc() const override;
     // A drop from the item's world pose onto the given world pose.
     void Start_Drop(const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale);
     // Raises entry `counter` of `events` unless skipped or past the end.
