@@ -26,15 +26,16 @@ World::~World() {
             if (!go->transform_->parent())
                 all.push_back(go.get());
     TearDown(all);
-    for (Scene* s : {active_.get(), persistent_.get()})
-        s->objects_.clear();
-    loads_.clear();
+    // Routine frames go before the objects they belong to.
     AdmitNewRoutines();
     FreeStoppedRoutines();
     for (Routine::promise_type* p : routines_)
         if (p)
             Routine::Handle::from_promise(*p).destroy();
     routines_.clear();
+    for (Scene* s : {active_.get(), persistent_.get()})
+        s->objects_.clear();
+    loads_.clear();
     systems_.clear();
     services_.clear();
     current_ = nullptr;
@@ -432,6 +433,8 @@ void World::TearDown(std::vector<GameObject*>& roots) {
         StopRoutinesOf(*b);
         CancelDelayedCalls(*b, nullptr);
     }
+    // Nothing runs during a teardown, so the stopped frames can go before their owners do.
+    FreeStoppedRoutines();
 }
 
 void World::FreeObjects(const std::vector<GameObject*>& roots) {
@@ -472,6 +475,7 @@ void World::SweepDestroyed() {
                     b->OnDestroy();
                 StopRoutinesOf(*b);
                 CancelDelayedCalls(*b, nullptr);
+                FreeStoppedRoutines();
             }
             auto& v = go->components_;
             v.erase(std::find_if(v.begin(), v.end(), [c](auto& p) { return p.get() == c; }));

@@ -215,6 +215,41 @@ TEST_F(RoutineTest, WaitUntilChecksEveryFrame) {
     EXPECT_EQ(checks, 3);
 }
 
+// A routine's locals may refer to its owner: their destructors run before the owner is freed
+// (ASan reports it otherwise).
+TEST_F(RoutineTest, FramesOfADestroyedOwnerAreFreedBeforeIt) {
+    class Keeper : public Behaviour {
+    public:
+        int* released = nullptr;
+        int holds = 0;
+    };
+    struct Hold {
+        Keeper* k;
+        ~Hold() {
+            --k->holds;
+            ++*k->released;
+        }
+    };
+    int released = 0;
+    for (bool viaSceneLoad : {false, true}) {
+        SceneManager::SetBuildList({{"Empty", [] {}}});
+        Keeper* k = GameObject::Create("Keeper")->AddComponent<Keeper>();
+        k->released = &released;
+        auto r = [](Keeper* keeper) -> Routine {
+            ++keeper->holds;
+            Hold hold{keeper};
+            co_await wait_seconds(100);
+        };
+        k->StartCoroutine(r(k));
+        if (viaSceneLoad)
+            SceneManager::LoadScene(0);
+        else
+            Destroy(k->gameObject);
+        world.RunFrames(2);
+    }
+    EXPECT_EQ(released, 2);
+}
+
 // --- delayed calls by name
 
 class Door : public Behaviour {
