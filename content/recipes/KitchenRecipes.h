@@ -1,0 +1,35 @@
+// KitchenRecipes: the recipe objects of the hotel kitchen, one builder per recipe.
+//
+// Each recipe root is built switched off under the kitchen's recipe group, with its script,
+// its Item_Manager, its items, targets, action copies and food states, and the wiring of
+// every scene event to its step. The recipe manager switches a root on when its level starts.
+#pragma once
+
+#include <vector>
+
+#include "game/recipes/Recipe_Holder.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+class Utensils_Refrences;
+}
+
+namespace content {
+
+// What the recipe builders stand on.
+struct RecipeSite {
+    // "HotelKitchen": the stations are at "StaticProps/Stations/..." below it.
+    engine::Transform* kitchen = nullptr;
+    // Parent of the recipe roots (inside the kitchen's cooking group).
+    engine::Transform* recipes = nullptr;
+    // The kitchen's utensil set (may be null in small test scenes).
+    game::Utensils_Refrences* utensils = nullptr;
+};
+
+// Builds every recipe root of the kitchen (switched off) and returns their holders.
+std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site);
+
+}  // namespace content
