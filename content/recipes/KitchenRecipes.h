@@ -27,6 +27,8 @@ struct RecipeSite {
     engine::Transform* recipes = nullptr;
     // The kitchen's utensil set (may be null in small test scenes).
     game::Utensils_Refrences* utensils = nullptr;
+    // The kitchen look camera (GameManager.Main_Camera): hand slots hang below it.
+    engine::Transform* lookCamera = nullptr;
 };
 
 // Builds every recipe root of the kitchen (switched off) and returns their holders.
