@@ -14,6 +14,7 @@ class Transform;
 }
 
 namespace game {
+class Delivery_Receiver;
 class Utensils_Refrences;
 }
 
@@ -29,6 +30,9 @@ struct RecipeSite {
     game::Utensils_Refrences* utensils = nullptr;
     // The kitchen look camera (GameManager.Main_Camera): hand slots hang below it.
     engine::Transform* lookCamera = nullptr;
+    // The delivery window; its Delivery_Main_Object carries the Receive_item_Behaviour the
+    // finished dish is placed on.
+    game::Delivery_Receiver* delivery = nullptr;
 };
 
 // Builds every recipe root of the kitchen (switched off) and returns their holders.
