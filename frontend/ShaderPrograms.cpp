@@ -48,7 +48,9 @@ void main() {
     vec3 view = normalize(uCameraPos - world.xyz);
     // One-sided surfaces (planes, quads) are lit on the side the camera sees.
     if (dot(n, view) < 0.0) n = -n;
-    vec3 light = uAmbient + uLightColor * max(dot(n, uLightDir), 0.0);
+    // Sky light from above, a dimmer bounce from below, so unlit faces still read.
+    vec3 light = uAmbient * mix(0.55, 1.1, n.y * 0.5 + 0.5) +
+                 uLightColor * max(dot(n, uLightDir), 0.0);
     for (int i = 0; i < 4; ++i) {
         if (i >= uPointCount) break;
         vec3 d = uPointPos[i].xyz - world.xyz;
@@ -57,7 +59,11 @@ void main() {
         light += uPointColor[i].rgb * max(dot(n, d / max(dist, 0.001)), 0.0) * fade * fade;
     }
     float shine = pow(max(dot(reflect(-uLightDir, n), view), 0.0), 24.0) * 0.15;
-    vColor = vec4(aColor.rgb * light + vec3(shine), aColor.a);
+    // A soft shoulder instead of a hard clip: bright paints keep their shading in full sun.
+    vec3 c = aColor.rgb * light + vec3(shine);
+    vec3 over = max(c - 0.75, 0.0);
+    c = min(c, 0.75) + 0.25 * (1.0 - exp(-over * 4.0));
+    vColor = vec4(c, aColor.a);
 }
 )";
 

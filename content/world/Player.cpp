@@ -82,7 +82,9 @@ void BuildPlayer(SharedWorld& w, const glm::vec3& spawn) {
         c.targetLookAt = pivot.transform();
         c.lookInput = unlessHome(Drag);
         c.distance = 1.8f;
-        c.height = kBodyHeight;
+        // The pivot rides above the head, so what the player aims at (the screen centre) is
+        // never hidden behind her own head.
+        c.height = kBodyHeight + 0.35f;
     });
     body.Add<engine::ThirdPersonController>([&](engine::ThirdPersonController& c) {
         c.moveInput = unlessHome(Stick);
