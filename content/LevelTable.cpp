@@ -73,6 +73,12 @@ constexpr LevelEntry Cook(int index, std::string_view script, game::Recipe recip
             summary};
 }
 
+// A level whose script and content are built: the menu and --level load it.
+constexpr LevelEntry Playable(LevelEntry entry) {
+    entry.available = true;
+    return entry;
+}
+
 constexpr LevelEntry ExtraKitchen(int index, std::string_view script, std::string_view summary) {
     return {index, script, LevelKind::Kitchen, Kitchen(-1), std::nullopt, LevelRoot::Template,
             false, summary};
@@ -99,7 +105,7 @@ constexpr std::array kTable{
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
     Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee"),
     Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake"),
-    Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs"),
+    Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs")),
     Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake"),
     Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup"),
     Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza"),

@@ -1,9 +1,15 @@
 #include "content/recipes/KitchenRecipes.h"
 
+#include "content/recipes/ScrambledEggs.h"
+
 namespace content {
 
-std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& /*site*/) {
-    return {};
+std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
+    std::vector<game::Recipe_Holder> holders;
+    if (!site.recipes)
+        return holders;
+    holders.push_back(BuildScrambledEggs(site));
+    return holders;
 }
 
 }  // namespace content

@@ -16,7 +16,7 @@ class Transform;
 namespace game {
 class Delivery_Receiver;
 class Utensils_Refrences;
-}
+}  // namespace game
 
 namespace content {
 

@@ -1,19 +1,22 @@
 // The gameplay scene "Gameplay_2": the shared world, the player, the canvases, the managers,
-// and the level bootstrap with the eight pre-placed kitchen roots under it. The bootstrap is
-// built last, so when it wakes and shapes the world for the chosen level everything it
-// switches is already there.
+// the kitchen's hub and recipes, and the level bootstrap with the eight pre-placed kitchen
+// roots under it. The bootstrap is built last, so when it wakes and shapes the world for the
+// chosen level everything it switches is already there.
 #include <string>
 
 #include "content/Build.h"
 #include "content/LevelTable.h"
 #include "content/levels/LevelRoots.h"
+#include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/Hud.h"
+#include "content/ui/KitchenHud.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "game/core/ConstantsClass.h"
 #include "game/core/GamePlayManager.h"
@@ -22,6 +25,9 @@
 #include "game/core/StaticVariables_Cooking.h"
 #include "game/core/generalSingleton.h"
 #include "game/core/referenceManager.h"
+#include "game/interaction/Delivery_Receiver.h"
+#include "game/interaction/GameManager.h"
+#include "game/interaction/Utensils_Refrences.h"
 #include "game/recipes/Recipe.h"
 #include "game/recipes/Recipe_Manager.h"
 
@@ -108,18 +114,56 @@ void FillHub(game::referenceManager& hub, const SharedWorld& w, const Hud& hud,
     hub.KitchenDoor_Dummy_R = w.kitchenDoorR;
 }
 
-// The buttons of both canvases, wired to the gameplay flow.
+// The buttons of every canvas, wired to the gameplay flow. The kitchen menus already call the
+// HUD's handlers; the flow adds the way home and, after a finished level, the next one.
 void WireButtons(const Hud& hud, game::GamePlayManager* flow) {
-    Bind(hud.nextButton->onClick, flow, &game::GamePlayManager::nextLevel);
+    using game::GamePlayManager;
+    Bind(hud.nextButton->onClick, flow, &GamePlayManager::nextLevel);
     engine::GameObject* pausePanel = hud.pausePanel;
-    for (engine::Button* pause : {hud.pauseButtonWidget, hud.cookingPauseButton}) {
-        Bind(pause->onClick, flow, &game::GamePlayManager::PauseGame);
-        pause->onClick.AddConfigured([pausePanel] { pausePanel->SetActive(true); });
-    }
+    Bind(hud.pauseButtonWidget->onClick, flow, &GamePlayManager::PauseGame);
+    hud.pauseButtonWidget->onClick.AddConfigured([pausePanel] { pausePanel->SetActive(true); });
     hud.resumeButton->onClick.AddConfigured([pausePanel] { pausePanel->SetActive(false); });
-    Bind(hud.resumeButton->onClick, flow, &game::GamePlayManager::ResumeGame);
-    Bind(hud.menuButton->onClick, flow, &game::GamePlayManager::ResumeGame);
-    Bind(hud.menuButton->onClick, flow, &game::GamePlayManager::loadScene, kMenuScene);
+    Bind(hud.resumeButton->onClick, flow, &GamePlayManager::ResumeGame);
+    Bind(hud.menuButton->onClick, flow, &GamePlayManager::ResumeGame);
+    Bind(hud.menuButton->onClick, flow, &GamePlayManager::loadScene, kMenuScene);
+
+    Bind(hud.cookingResumeButton->onClick, flow, &GamePlayManager::ResumeGame);
+    for (engine::Button* home :
+         {hud.cookingPauseHomeButton, hud.levelCompleteHomeButton, hud.levelFailHomeButton})
+        Bind(home->onClick, flow, &GamePlayManager::loadScene, kMenuScene);
+    // The day goes on: the finished kitchen level leads to the next one.
+    Bind(hud.levelCompleteNextButton->onClick, flow, &GamePlayManager::nextLevel);
+}
+
+engine::GameObject* LedScreen(const SharedWorld& w, int k) {
+    return FindObject(w.kitchenStaticProps,
+                      k == 0 ? "Stations/LED_Screen0" : "Stations/LED_Screen1");
+}
+
+// The kitchen: its interaction hub, the recipe manager's screens and HUD, and every recipe
+// root, built on the stations, the utensil list and the delivery window the hotel has.
+game::GameManager* BuildKitchen(const SharedWorld& w, const Hud& hud,
+                                game::Recipe_Manager* recipes) {
+    game::GameManager* hub = BuildKitchenHub(w.kitchenCamera, w.thirdPerson, hud);
+    engine::GameObject* window = FindObject(w.kitchenStaticProps, "Stations/DeliveryWindow");
+    hub->_Delivery_Receiver = window ? window->GetComponent<game::Delivery_Receiver>() : nullptr;
+    hub->_Utensils_Refrences = w.kitchenProps[0]->GetComponent<game::Utensils_Refrences>();
+    hub->_Recipe_Manager = recipes;
+    hub->LED_Cam = FindObject(w.kitchen, "LED_Cam");
+
+    recipes->_UI_Handler = hud.uiHandler;
+    recipes->LED_Screens = {LedScreen(w, 0), LedScreen(w, 1)};
+    // The cooking tutorial's root: the coffee switches it on; the tutorial's pieces go here.
+    recipes->_Tutorial_ref = Build::Object("Cooking_Tutorial", w.cookingData).Off();
+
+    RecipeSite site;
+    site.kitchen = w.kitchen->transform();
+    site.recipes = Build::Object("Recipes", w.cookingData).transform();
+    site.utensils = hub->_Utensils_Refrences;
+    site.lookCamera = hub->Main_Camera;
+    site.delivery = hub->_Delivery_Receiver;
+    recipes->All_Recipies = BuildKitchenRecipes(site);
+    return hub;
 }
 
 }  // namespace
@@ -140,6 +184,7 @@ void BuildGameplayScene() {
     const Hud hud = BuildHud(footsteps);
 
     auto* recipes = Build::Object("Recipe_Manager").Add<game::Recipe_Manager>();
+    BuildKitchen(world, hud, recipes);
     FillHub(*Build::Object("referenceManager").Add<game::referenceManager>(), world, hud, recipes);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();

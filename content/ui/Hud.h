@@ -1,28 +1,39 @@
-// Hud: the gameplay scene's two canvases, laid out for a phone held in landscape.
+// Hud: the gameplay scene's canvases, laid out for a phone held in landscape.
 //
-// Both are made for a 1920 by 1080 reference screen and scale to the real one. The movement
+// All are made for a 1920 by 1080 reference screen and scale to the real one. The movement
 // stick sits bottom-left where the left thumb rests; the right half of the screen is the look
 // area; buttons sit bottom-right over the look area (later siblings catch touches first), and
 // the pause button top-right, out of the look thumb's path.
 //
-// The home canvas ("Canvas_WM") carries the story side: objective panel, narration box,
-// success dialogue, pause panel, loading panel and the opening fade. The kitchen canvas
-// ("Canvas_Cooking") carries its own stick, look area and pause button, and stays off until a
-// kitchen level switches it on. Each canvas has its input merger, off until the level
-// bootstrap enables the one in use.
+// The home canvas ("Canvas_WM", order 0) carries the story side: objective panel, narration
+// box, pause panel and the opening fade. The kitchen canvas ("Canvas_Cooking", order 1, see
+// KitchenHud.h) carries the kitchen HUD and stays off until a kitchen level switches it on; it
+// draws over the home canvas, whose controls stay on beneath it. The success dialogue and the
+// loading panel end every kind of level, so they sit on a canvas of their own
+// ("Canvas_Overlay", order 5) above both: whichever canvas is in use, the dialogue's Next
+// button takes the tap and the loading panel covers the whole screen. Each control canvas has
+// its input merger, off until the level bootstrap enables the one in use.
 #pragma once
+
+#include <glm/glm.hpp>
 
 namespace engine {
 class AudioSource;
 class Button;
 class GameObject;
 class Image;
+class Joystick;
+class RectTransform;
 class Text;
+class TouchField;
 }  // namespace engine
 
 namespace game {
 class Controller_Marger;
-}
+class Objective_FewSec;
+class Timer_Scripts;
+class UI_Handler;
+}  // namespace game
 
 namespace content {
 
@@ -39,21 +50,68 @@ struct Hud {
     engine::GameObject* instructionsPanel = nullptr;
     engine::Text* dialogueText = nullptr;
     engine::GameObject* narrationBox = nullptr;
-    engine::GameObject* successPanel = nullptr;
+    engine::GameObject* fadeScreen = nullptr;
+    game::Controller_Marger* homeInput = nullptr;
+    // Overlay canvas.
+    engine::GameObject* overlayCanvas = nullptr;
+    engine::GameObject* successPanel = nullptr;  // "SuccessDialogue"
     engine::Button* nextButton = nullptr;
     engine::GameObject* loadingPanel = nullptr;
     engine::Image* loadingBar = nullptr;
     engine::Text* loadingText = nullptr;
     engine::Text* loadingHint = nullptr;
-    engine::GameObject* fadeScreen = nullptr;
-    game::Controller_Marger* homeInput = nullptr;
-    // Kitchen canvas.
+    // Kitchen canvas (KitchenHud.h builds it).
     engine::GameObject* cookingCanvas = nullptr;
-    engine::Button* cookingPauseButton = nullptr;
     game::Controller_Marger* cookingInput = nullptr;
+    game::UI_Handler* uiHandler = nullptr;     // on the canvas object
+    game::Objective_FewSec* banner = nullptr;  // "Objective_Banner", text "Objective_Text"
+    game::Timer_Scripts* timer = nullptr;      // "Cooking_Timer", off until started
+    engine::Button* cookingPauseButton = nullptr;
+    // Its menus: the UI_Handler handlers are bound; the scene adds the gameplay flow's steps.
+    engine::Button* cookingResumeButton = nullptr;
+    engine::Button* cookingRestartButton = nullptr;
+    engine::Button* cookingPauseHomeButton = nullptr;
+    engine::Button* levelCompleteNextButton = nullptr;
+    engine::Button* levelCompleteHomeButton = nullptr;
+    engine::Button* levelFailRestartButton = nullptr;
+    engine::Button* levelFailHomeButton = nullptr;
 };
 
-// Builds both canvases; footsteps play on `footsteps`.
+// Builds every canvas; footsteps play on `footsteps`.
 Hud BuildHud(engine::AudioSource* footsteps);
+
+// The pieces both control canvases are made of.
+namespace hud {
+
+inline constexpr glm::vec4 kPanel{0.05f, 0.07f, 0.12f, 0.78f};
+inline constexpr glm::vec4 kButton{0.96f, 0.62f, 0.22f, 1.0f};
+inline constexpr glm::vec4 kShade{0.0f, 0.0f, 0.0f, 0.55f};
+
+struct Controls {
+    engine::Joystick* stick = nullptr;
+    engine::TouchField* look = nullptr;
+    game::Controller_Marger* merger = nullptr;  // off until the level bootstrap enables it
+};
+// Look area on the right half and the stick bottom-left, under `parent`; the merger that
+// publishes them goes under `mergerParent`, so hiding the controls never freezes its output.
+Controls MakeControls(engine::RectTransform* parent, engine::RectTransform* mergerParent,
+                      engine::AudioSource* footsteps);
+// The round pause button, top-right.
+engine::Button* MakePauseButton(engine::RectTransform* parent, const char* name);
+
+// A centred dialogue box over a dimmed screen, with a title and a first (highlighted) button at
+// the bottom, tall enough for `rows` buttons; off at start.
+struct DialogueBox {
+    engine::GameObject* shade = nullptr;
+    engine::RectTransform* box = nullptr;
+    engine::Button* button = nullptr;
+};
+DialogueBox MakeDialogue(engine::RectTransform* parent, const char* name, const char* title,
+                         const char* buttonName, const char* label, int rows = 1);
+// A further button in a dialogue box, `row` rows above the first one.
+engine::Button* AddDialogueButton(const DialogueBox& dialogue, const char* name, const char* label,
+                                  int row);
+
+}  // namespace hud
 
 }  // namespace content

@@ -1,16 +1,34 @@
 // The hotel: a 30 by 24 m building at the south end of the hotel road. Guests come in from the
 // north into the reception hall; the kitchen (12 by 10 m) sits in the south-east corner behind
 // a pair of swing doors, with the delivery window opening onto the hall.
+#include <memory>
+
 #include "content/Build.h"
 #include "content/world/Rooms.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/interaction/Delivery_Receiver.h"
+#include "game/interaction/GameManager.h"
+#include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "game/interaction/Receive_item_Behaviour.h"
+#include "game/interaction/Utensils_Refrences.h"
 
 namespace content {
 
 namespace {
 
 using engine::Transform;
+
+// The delivery window's sill top and where the carrier waits on it (window space).
+constexpr float kSillTop = 1.1f;
+constexpr float kCarrierZ = -0.1f;
+
+void DeliveryWindow(Transform* stations);
 
 void Reception(SharedWorld& w, Transform* hotel) {
     Build hall = Build::Object("Reception", hotel).At({-6.0f, 0.0f, 4.0f});
@@ -55,14 +73,9 @@ void KitchenStations(Transform* kitchen) {
             .At({-0.3f + 0.6f * static_cast<float>(k % 2), 0.03f,
                  -0.15f + 0.3f * static_cast<float>(k / 2)})
             .Cylinder(0.22f, 0.02f, paint::Steel);
-    Build::Object("Stove_Button", stove)
-        .At({0.0f, -0.2f, 0.37f})
-        .Cylinder(0.08f, 0.05f, paint::Black)
-        .Euler({90, 0, 0});
-    Build::Object("Stove_Fire_Effect", stove)
-        .At({-0.3f, 0.06f, -0.15f})
-        .Cylinder(0.2f, 0.06f, paint::Fire)
-        .Off();
+    // The burners stay free: each recipe brings its own knob and flame, and its pan stands here.
+    // The kitchen's own pan and pot hang on the rack between the sink and the stove.
+    Build::Object("PotRack", s).At({-1.8f, 1.55f, -4.82f}).Box({1.3f, 0.04f, 0.3f}, paint::Wood);
     Build::Object("Hood", s).At({0.0f, 2.2f, -4.6f}).Box({1.4f, 0.5f, 0.8f}, paint::Steel);
     Build oven = Build::Object("Oven", s).At({2.2f, 0.0f, -4.55f});
     Build::Object("Body", oven).At({0, 0.45f, 0}).Box({0.9f, 0.9f, 0.8f}, paint::Black).Solid();
@@ -97,14 +110,77 @@ void KitchenStations(Transform* kitchen) {
         .At({-5.55f, 0.45f, -1.0f})
         .Box({0.8f, 0.9f, 4.0f}, paint::Steel)
         .Solid();
-    // The recipe screens on the north wall, either side of the delivery window.
-    for (int k = 0; k < 2; ++k)
-        Build::Object("LED_Screen" + std::to_string(k), s)
-            .At({k == 0 ? -4.0f : 4.0f, 2.0f, 4.9f})
-            .Box({1.6f, 0.9f, 0.05f}, paint::LED);
-    Build window = Build::Object("DeliveryWindow", s).At({0.0f, 0.0f, 5.0f});
+    // The recipe screens on the north wall, either side of the delivery window; the recipe
+    // manager lights them.
+    for (int k = 0; k < 2; ++k) {
+        Build screen = Build::Object("LED_Screen" + std::to_string(k), s)
+                           .At({k == 0 ? -4.0f : 4.0f, 2.0f, 4.9f})
+                           .Box({1.6f, 0.9f, 0.05f}, paint::LED);
+        screen.Add<game::GlowingMaterial_Setting_Cooking>(
+            [&](game::GlowingMaterial_Setting_Cooking& g) {
+                g.Use_Animation = false;
+                g.all_Renders = {screen.go()->GetComponent<engine::MeshRenderer>()};
+            });
+    }
+    DeliveryWindow(s);
+}
+
+// The carrier slides from the sill out through the hatch into the hall; at the end the window
+// reports the delivery.
+engine::AnimatorControllerPtr DeliveryAnimation() {
+    auto clip = std::make_shared<engine::AnimationClip>("Delivery");
+    clip->SetCurve("Delivery_Taker", engine::AnimatedProperty::PositionZ,
+                   engine::AnimationCurve({{0.0f, kCarrierZ}, {0.4f, kCarrierZ}, {1.8f, 1.4f}}));
+    clip->AddEvent(2.0f, "Delivery_Received");
+    clip->SetLength(2.1f);
+    auto controller = std::make_shared<engine::AnimatorController>("Delivery_Window");
+    controller->AddState("Deliver", std::move(clip)).wrapMode = engine::WrapMode::Once;
+    return controller;
+}
+
+// The window onto the hall where every dish leaves: dark until a recipe readies it.
+void DeliveryWindow(Transform* stations) {
+    Build window = Build::Object("DeliveryWindow", stations).At({0.0f, 0.0f, 5.0f});
     Build::Object("Sill", window).At({0, 1.05f, 0}).Box({2.0f, 0.08f, 0.6f}, paint::Marble).Solid();
     Build::Object("Hatch", window).At({0, 1.8f, 0}).Box({2.0f, 0.05f, 0.3f}, paint::Steel);
+
+    // What the look ray meets over the sill; its collider stays off until a dish is ready.
+    Build target = Build::Object("Delivery_Window", window)
+                       .At({0, 1.35f, 0})
+                       .Tag("Receive_Able")
+                       .Layer(game::GameManager::PickAble_Layer_index)
+                       .BoxCollider({1.8f, 0.5f, 0.6f}, ColliderUse::Trigger);
+    Build spot = Build::Object("Delivery_Spot", window).At({0, kSillTop, kCarrierZ});
+    target.Add<game::Receive_item_Behaviour>([&](game::Receive_item_Behaviour& r) {
+        r.Place_Item_here = spot.transform();
+        // The window stays in place for the delivery animation.
+        r.Can_Disable_Object = false;
+    });
+
+    Build carrier = Build::Object("Delivery_Taker", window).At({0, kSillTop, kCarrierZ});
+    Build::Object("Tray", carrier).At({0, 0.01f, 0}).Box({0.7f, 0.02f, 0.45f}, paint::Steel);
+
+    Build glow = Build::Object("Delivery_Indicator", window);
+    for (float x : {-0.97f, 0.97f})
+        Build::Object(x < 0 ? "Frame_Left" : "Frame_Right", glow)
+            .At({x, 1.45f, -0.3f})
+            .Box({0.06f, 0.75f, 0.06f}, paint::Marking);
+    Build::Object("Frame_Top", glow)
+        .At({0, 1.76f, -0.3f})
+        .Box({2.0f, 0.06f, 0.06f}, paint::Marking);
+    Build::Object("Frame_Sill", glow)
+        .At({0, kSillTop, -0.29f})
+        .Box({2.0f, 0.02f, 0.04f}, paint::Marking);
+
+    auto* animator = window.Add<engine::Animator>();
+    animator->controller = DeliveryAnimation();
+    animator->SetEnabled(false);
+    window.Add<game::Delivery_Receiver>([&](game::Delivery_Receiver& d) {
+        d.Delivery_Animator = window;
+        d.Delivery_Taker_Obj = carrier.transform();
+        d.Delivery_Receiver_Indicator = glow;
+        d.Delivery_Main_Object = target;
+    });
 }
 
 }  // namespace
@@ -148,18 +224,25 @@ void BuildHotel(SharedWorld& w, engine::Transform* parent) {
         .At({-5.5f, 1.4f, -3.5f})
         .Box({0.5f, 0.8f, 0.1f}, paint::White)
         .Off();
+    // The close view of the first recipe screen (the coffee tutorial shows it).
+    Build led = Build::Object("LED_Cam", k).At({-4.0f, 2.0f, 3.0f}).Off();
+    auto* ledCamera = led.Add<engine::Camera>();
+    ledCamera->depth = 2.0f;
+    ledCamera->farClipPlane = 10.0f;
 
     // The kitchen's switchable groups: the cooking levels fill them with their items.
     Build cooking = Build::Object("Cooking_Data", k);
     w.cookingData = cooking;
     for (const char* name : {"DummyUtensils", "DynamicInteractables", "DynamicKitchen"})
         w.kitchenProps.push_back(Build::Object(name, cooking));
-    Build::Object("Pan", w.kitchenProps[0]->transform())
-        .At({-0.3f, 0.97f, -4.45f})
-        .Cylinder(0.3f, 0.06f, paint::Black);
-    Build::Object("Pot", w.kitchenProps[0]->transform())
-        .At({0.3f, 1.02f, -4.45f})
-        .Cylinder(0.3f, 0.2f, paint::Steel);
+    Build utensils(w.kitchenProps[0]);
+    Build::Object("Pan", utensils).At({-2.1f, 1.6f, -4.8f}).Cylinder(0.3f, 0.06f, paint::Black);
+    Build::Object("Pot", utensils).At({-1.5f, 1.67f, -4.8f}).Cylinder(0.3f, 0.2f, paint::Steel);
+    // The list every recipe applies its utensil states from: one entry per dummy utensil.
+    utensils.Add<game::Utensils_Refrences>([&](game::Utensils_Refrences& u) {
+        u._Parent = utensils;
+        u.Populate();
+    });
     Build::Object("Plates", w.kitchenProps[1]->transform())
         .At({5.7f, 1.43f, 0.0f})
         .Cylinder(0.3f, 0.1f, paint::White);

@@ -1,0 +1,222 @@
+// RecipeKit: the building blocks every recipe root of the hotel kitchen is made of.
+//
+// A recipe is a handful of kinds of object, each with the same components and the same rules:
+//   - an item: tagged "Pick_Able" on the kitchen layer, with Items_Behaviour,
+//     Pick_Drop_CustomAnimator (a half-second flight with a small arc) and the highlight glow;
+//     its collider starts off, because only the item a step hands over may be aimed at;
+//   - a placement target: tagged "Receive_Able", a trigger the look ray meets, a translucent
+//     ghost of what lands there, and its rest pose; it is off until its item is in the hand;
+//   - an action copy: an animated stand-in (off) whose clip plays when it is switched on and
+//     whose timed marks call the animation-event relay; each mark raises the relay's next
+//     entry, and the recipe binds its steps to those entries;
+//   - a switch: tagged "Open_Able", with Openable_Behavioue and a Custom_Animator that turns it;
+//   - the hand slots: one empty transform per item type below the look camera.
+// Every piece is built in the recipe root's space, so a recipe reads as a list of places.
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <initializer_list>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "content/Build.h"
+#include "engine/animation/AnimationClip.h"
+#include "game/interaction/Item_Types.h"
+
+namespace engine {
+class Animation;
+class BoxCollider;
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+class AnimmationEventHandler;
+class Custom_Animator;
+class GlowingMaterial_Setting_Cooking;
+class Item_Manager;
+class Items_Behaviour;
+class Openable_Behavioue;
+class Pick_Drop_CustomAnimator;
+class Receive_item_Behaviour;
+}  // namespace game
+
+namespace content {
+
+// Food and kitchenware colours the recipes share.
+namespace food {
+inline constexpr Paint EggShell{"EggShell", {0.98f, 0.96f, 0.90f, 1.0f}};
+inline constexpr Paint Yolk{"Yolk", {1.00f, 0.76f, 0.10f, 1.0f}};
+inline constexpr Paint EggWhite{"EggWhite", {0.99f, 0.99f, 0.97f, 1.0f}};
+inline constexpr Paint Beaten{"BeatenEgg", {1.00f, 0.85f, 0.35f, 1.0f}};
+inline constexpr Paint Scrambled{"ScrambledEgg", {1.00f, 0.88f, 0.30f, 1.0f}};
+inline constexpr Paint RawEgg{"RawEggInPan", {1.00f, 0.80f, 0.25f, 1.0f}};
+inline constexpr Paint Butter{"Butter", {1.00f, 0.93f, 0.45f, 1.0f}};
+inline constexpr Paint MeltedButter{"MeltedButter", {0.98f, 0.82f, 0.30f, 0.85f}};
+inline constexpr Paint Pan{"PanIron", {0.12f, 0.12f, 0.13f, 1.0f}};
+inline constexpr Paint Ceramic{"Ceramic", {0.55f, 0.75f, 0.90f, 1.0f}};
+inline constexpr Paint Terracotta{"Terracotta", {0.88f, 0.50f, 0.30f, 1.0f}};
+inline constexpr Paint Crockery{"Crockery", {0.97f, 0.97f, 0.99f, 1.0f}};
+inline constexpr Paint Utensil{"UtensilRed", {0.80f, 0.18f, 0.15f, 1.0f}};
+inline constexpr Paint Whisk{"WhiskGreen", {0.25f, 0.62f, 0.35f, 1.0f}};
+inline constexpr Paint Salt{"SaltShaker", {0.96f, 0.96f, 0.96f, 1.0f}};
+inline constexpr Paint Pepper{"PepperShaker", {0.25f, 0.16f, 0.10f, 1.0f}};
+inline constexpr Paint PepperGrain{"PepperGrain", {0.10f, 0.08f, 0.06f, 1.0f}};
+inline constexpr Paint Steam{"Steam", {0.92f, 0.92f, 0.95f, 0.55f}};
+inline constexpr Paint Flame{"Flame", {1.00f, 0.35f, 0.05f, 1.0f}};
+// The see-through stand-in showing where the held item goes.
+inline constexpr Paint Ghost{"Ghost", {0.55f, 0.95f, 0.60f, 0.35f}};
+}  // namespace food
+
+// Adds the visible parts of an object (primitives below `parent`).
+using Shapes = std::function<void(Build& parent)>;
+
+// A pickable item and the components a recipe binds to.
+struct Item {
+    engine::GameObject* go = nullptr;
+    game::Items_Behaviour* behaviour = nullptr;
+    game::Pick_Drop_CustomAnimator* flight = nullptr;
+    game::GlowingMaterial_Setting_Cooking* glow = nullptr;
+    engine::BoxCollider* collider = nullptr;
+    operator engine::GameObject*() const { return go; }  // NOLINT: reads as the object
+};
+
+struct ItemDesc {
+    std::string name{};
+    game::Item_Types type = game::Item_Types::Container_Sugar;
+    glm::vec3 at{0.0f};
+    glm::vec3 euler{0.0f};
+    // The box the look ray meets, around `hitCenter` (the item's own space).
+    glm::vec3 hitSize{0.1f};
+    glm::vec3 hitCenter{0.0f};
+    // How many picks and drops raise an event list of their own.
+    int picks = 1;
+    int drops = 0;
+    Shapes shapes{};
+};
+
+// A pickable item under `parent`: its shapes, the three item components (the glow lists every
+// renderer below it) and a disabled collider.
+Item MakeItem(engine::Transform* parent, const ItemDesc& desc);
+
+// A placement target and the components a recipe binds to.
+struct Target {
+    engine::GameObject* go = nullptr;
+    game::Receive_item_Behaviour* receiver = nullptr;
+    engine::BoxCollider* collider = nullptr;
+    engine::Transform* rest = nullptr;                   // Place_Item_here
+    operator engine::GameObject*() const { return go; }  // NOLINT: reads as the object
+};
+
+struct TargetDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};
+    glm::vec3 euler{0.0f};
+    glm::vec3 hitSize{0.2f};
+    glm::vec3 hitCenter{0.0f};
+    // Where the item comes to rest, in the target's space.
+    glm::vec3 restAt{0.0f};
+    glm::vec3 restEuler{0.0f};
+    // The ghost, drawn in the ghost paint whatever the shapes ask for.
+    Shapes ghost{};
+};
+
+// A placement target under `parent` (switched off): trigger, ghost and rest pose.
+Target MakeTarget(engine::Transform* parent, const TargetDesc& desc);
+
+// An animated stand-in and the relay its marks call.
+struct ActionCopy {
+    engine::GameObject* go = nullptr;
+    engine::Animation* player = nullptr;
+    game::AnimmationEventHandler* relay = nullptr;
+    operator engine::GameObject*() const { return go; }  // NOLINT: reads as the object
+};
+
+// One animated property of a clip: (time, value) keys with flat tangents (eased segments).
+struct Track {
+    std::string path;  // below the copy ("" is the copy itself)
+    engine::AnimatedProperty property;
+    std::vector<std::pair<float, float>> keys;
+};
+
+// When an object below the copy shows: (time, on) keys, each held until the next.
+struct Shown {
+    std::string path;
+    std::vector<std::pair<float, bool>> keys;
+};
+
+struct ActionDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};
+    glm::vec3 euler{0.0f};
+    float length = 2.0f;
+    std::vector<Track> tracks{};
+    std::vector<Shown> shown{};
+    // Each mark calls the relay once; the relay raises its entries in mark order.
+    std::vector<float> marks{};
+    Shapes shapes{};
+};
+
+// An action copy under `parent` (switched off) that plays its clip from the start each time
+// it is switched on; the relay has one (empty) entry per mark.
+ActionCopy MakeActionCopy(engine::Transform* parent, const ActionDesc& desc);
+
+// A switch the Open button works on.
+struct Switch {
+    engine::GameObject* go = nullptr;
+    game::Openable_Behavioue* openable = nullptr;
+    game::Custom_Animator* animator = nullptr;
+    game::GlowingMaterial_Setting_Cooking* glow = nullptr;
+    engine::BoxCollider* collider = nullptr;
+    operator engine::GameObject*() const { return go; }  // NOLINT: reads as the object
+};
+
+struct SwitchDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};
+    glm::vec3 euler{0.0f};
+    glm::vec3 hitSize{0.1f};
+    // The turn (Euler degrees added to its pose) and how long it takes.
+    glm::vec3 turn{0.0f, 0.0f, -90.0f};
+    float seconds = 0.5f;
+    Shapes shapes{};
+};
+
+// A switch under `parent`: tagged "Open_Able", event on, collider disabled, glow ready.
+Switch MakeSwitch(engine::Transform* parent, const SwitchDesc& desc);
+
+// Small spheres that drift along `fall` and start over every `period` seconds while on.
+struct ParticlesDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};
+    int count = 6;
+    float diameter = 0.015f;
+    float spread = 0.05f;
+    glm::vec3 fall{0.0f, -0.15f, 0.0f};
+    float period = 0.6f;
+    Paint paint = food::Salt;
+};
+
+// A particle effect under `parent`, switched off.
+engine::GameObject* MakeParticles(engine::Transform* parent, const ParticlesDesc& desc);
+
+// The hand slot of each type in `types`: an empty below `lookCamera` about half a metre
+// ahead, a little low and to the right, listed in a new Item_Manager on `recipeRoot`.
+game::Item_Manager* MakeHandSlots(engine::GameObject* recipeRoot, engine::Transform* lookCamera,
+                                  std::initializer_list<game::Item_Types> types);
+
+// Adds `fn` to `list` as a configured listener that only runs while `recipeRoot` is active
+// in the hierarchy: for event lists of the shared kitchen, which every recipe binds to.
+void BindWhileActive(engine::EventList& list, engine::GameObject* recipeRoot,
+                     std::function<void()> fn);
+
+// Ends a drop flight under way at its spot now, raising what its end raises.
+void FinishDropNow(game::Pick_Drop_CustomAnimator& flight);
+
+// A configured listener that switches `object` on (or off).
+enum class Switching : std::uint8_t { On, Off };
+void BindSwitch(engine::EventList& list, engine::GameObject* object, Switching to);
+
+}  // namespace content
