@@ -2,6 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
+#include "app/bot/Autoplay.h"
 #include "content/LevelTable.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Prefs.h"
@@ -17,10 +22,48 @@ int StartScene(const Options& opt) {
     return content::kGameplayScene;
 }
 
+namespace {
+
+// With --autoplay: the bot plays the level and the run ends with its result.
+int RunAutoplay(engine::World& world, const Options& opt) {
+    const content::LevelEntry* entry = content::FindLevel(*opt.level);
+    fmt::print("Autoplay: level {} ({})\n", entry->index, entry->script);
+    std::fflush(stdout);
+    const std::uint64_t frames =
+        opt.framesGiven ? static_cast<std::uint64_t>(opt.frames) : kAutoplayFrameLimit;
+    const PlayResult result = Play(world, AutoplaySettings{}, frames, [](const Objective& o) {
+        fmt::print("[{:6.1f} s] {}\n", o.time, o.text);
+        std::fflush(stdout);
+    });
+    const std::string last = result.objectives.empty() ? "(none)" : result.objectives.back().text;
+    switch (result.state) {
+        case PlayState::Succeeded:
+            fmt::print(
+                "Autoplay: success: the success dialogue shows after {:.1f} s of game time "
+                "({} frames)\n",
+                result.gameSeconds, result.frames);
+            return 0;
+        case PlayState::Stuck:
+            fmt::print(
+                "Autoplay: stuck at {:.1f} s: nothing new for {:.0f} s; last objective: {}\n",
+                result.gameSeconds, AutoplaySettings{}.stuckSeconds, last);
+            return 1;
+        case PlayState::Playing:
+            break;
+    }
+    fmt::print("Autoplay: not finished after {} frames ({:.1f} s); last objective: {}\n",
+               result.frames, result.gameSeconds, last);
+    return 1;
+}
+
+}  // namespace
+
 int RunHeadless(const Options& opt) {
     engine::World world;
     content::RegisterScenes();
     world.LoadSceneImmediately(StartScene(opt));
+    if (opt.autoplay)
+        return RunAutoplay(world, opt);
     world.RunFrames(opt.frames);
     fmt::print("{} scene: {} frames, {:.2f} s of game time", world.activeScene().name(), opt.frames,
                world.time().time);

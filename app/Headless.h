@@ -9,8 +9,13 @@ namespace app {
 // under "currentLevel" for the bootstrap).
 int StartScene(const Options& opt);
 
+// Frames an autoplay run may take without --frames: an hour of game time.
+inline constexpr int kAutoplayFrameLimit = 60 * 60 * 60;
+
 // Runs the menu (or, with --level, the gameplay scene at that level) for opt.frames frames in
-// the current data folder and prints what ran; returns the exit code.
+// the current data folder and prints what ran; returns the exit code. With --autoplay the bot
+// plays the level instead, printing each objective as it appears, and the exit code is 0 only
+// when the level succeeded.
 int RunHeadless(const Options& opt);
 
 // Prints the level table, one line per level starting with its index.

@@ -1,9 +1,13 @@
 #include "app/Options.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
+#include <optional>
+#include <variant>
 
 #include "content/LevelTable.h"
+#include "game/recipes/Recipe.h"
 
 namespace app {
 
@@ -16,16 +20,28 @@ ParseOutcome Fail(std::string what) {
     return out;
 }
 
-// Why level `index` cannot be started, or "" when it can.
-std::string LevelProblem(int index) {
+// Why level `index` cannot be started, or "" when it can; `asked` is how the user named it.
+std::string LevelProblem(int index, const std::string& asked) {
     const content::LevelEntry* entry = content::FindLevel(index);
     if (!entry)
-        return fmt::format("--level {} is out of range: levels are 0 to {} (see --list-levels)",
-                           index, content::TotalLevels() - 1);
+        return fmt::format("{} is out of range: levels are 0 to {} (see --list-levels)", asked,
+                           content::TotalLevels() - 1);
     if (!entry->available)
-        return fmt::format("--level {} ({}) is not available yet: its level script is not built",
-                           index, entry->script);
+        return fmt::format("{} ({}) is not available yet: its level script is not built", asked,
+                           entry->script);
     return {};
+}
+
+// The kitchen level that cooks `name`, or the reason there is none.
+std::variant<int, std::string> RecipeLevel(const std::string& name) {
+    const std::optional<game::Recipe> recipe = game::RecipeFromName(name);
+    if (!recipe)
+        return fmt::format("--recipe {} is not a recipe; the recipes are: {}", name,
+                           fmt::join(game::kRecipeNames, ", "));
+    for (const content::LevelEntry& e : content::Levels())
+        if (e.kind == content::LevelKind::Kitchen && e.recipe == recipe)
+            return e.index;
+    return fmt::format("--recipe {}: no kitchen level cooks it (see --list-levels)", name);
 }
 
 }  // namespace
@@ -44,6 +60,11 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     int level = -1;
     CLI::Option* levelOpt =
         cli.add_option("--level", level, "Start level N (0-based, see --list-levels)");
+    std::string recipe;
+    CLI::Option* recipeOpt = cli.add_option(
+        "--recipe", recipe, "Start the kitchen level that cooks this recipe (e.g. Scrambled_Egg)");
+    cli.add_flag("--autoplay", o.autoplay,
+                 "Let the bot play the level through the touch controls (with --headless)");
     cli.add_flag("--list-levels", o.listLevels, "Print the level table and quit");
     cli.add_flag("--check-scenes", o.checkScenes,
                  "Build both scenes and every level, report unset references, quit");
@@ -64,11 +85,28 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
+    if (recipeOpt->count() > 0) {
+        if (levelOpt->count() > 0)
+            return Fail("--level and --recipe both choose the level; give one of them");
+        std::variant<int, std::string> found = RecipeLevel(recipe);
+        if (const std::string* problem = std::get_if<std::string>(&found))
+            return Fail(*problem);
+        const std::string asked =
+            fmt::format("--recipe {}: level {}", recipe, std::get<int>(found));
+        if (std::string problem = LevelProblem(std::get<int>(found), asked); !problem.empty())
+            return Fail(problem);
+        o.level = std::get<int>(found);
+    }
     if (levelOpt->count() > 0) {
-        if (std::string problem = LevelProblem(level); !problem.empty())
+        if (std::string problem = LevelProblem(level, fmt::format("--level {}", level));
+            !problem.empty())
             return Fail(problem);
         o.level = level;
     }
+    if (o.autoplay && !o.headless)
+        return Fail("--autoplay runs without a window; add --headless");
+    if (o.autoplay && !o.level)
+        return Fail("--autoplay needs a level to play: add --level N or --recipe NAME");
     if (!dataDir.empty())
         o.dataDir = dataDir;
     o.framesGiven = framesOption->count() > 0;

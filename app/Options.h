@@ -15,6 +15,7 @@ struct Options {
     bool fullscreen = false;
     std::optional<std::string> dataDir;
     std::optional<int> level;  // 0-based level index to start in the gameplay scene
+    bool autoplay = false;     // the bot plays the level (headless only)
     bool listLevels = false;
     bool checkScenes = false;
 };
@@ -26,8 +27,8 @@ struct ParseOutcome {
     std::string message;  // help text (exit 0) or the error (exit 2)
 };
 
-// Parses argv; unknown flags, bad values and levels that cannot be played give exit code 2
-// with a clear message.
+// Parses argv; unknown flags, bad values, unknown recipes and levels that cannot be played give
+// exit code 2 with a clear message. --recipe NAME sets `level` to the kitchen level cooking it.
 ParseOutcome ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace app

@@ -1,0 +1,300 @@
+#include "app/bot/Autoplay.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <tuple>
+#include <utility>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/controllers/ControllerHooks.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/PointerRouter.h"
+
+namespace app {
+
+namespace {
+
+using engine::GameObject;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+// Frames of asking to tilt with the view not tilting before the bot takes it as the limit.
+constexpr int kTiltLimitFrames = 8;
+// How steep (the sine of the angle) a view must be for a halted tilt to count as its limit.
+constexpr float kSteep = 0.7f;
+// Frames between lookups of the main camera.
+constexpr std::uint64_t kCameraRecheck = 120;
+
+// The distance along the ray from `origin` (unit `dir`) to where it enters `box`, or a
+// negative number when it misses.
+float RayEnters(const glm::vec3& origin, const glm::vec3& dir, const engine::Bounds& box) {
+    float near = 0.0f;
+    float far = std::numeric_limits<float>::max();
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(dir[a]) < 1e-6f) {
+            if (origin[a] < box.min[a] || origin[a] > box.max[a])
+                return -1.0f;
+            continue;
+        }
+        float t0 = (box.min[a] - origin[a]) / dir[a];
+        float t1 = (box.max[a] - origin[a]) / dir[a];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far)
+            return -1.0f;
+    }
+    return near;
+}
+
+// The button a thing of this kind is used with.
+Offer OfferFor(Kind kind) {
+    switch (kind) {
+        case Kind::Receiver:
+            return Offer::Place;
+        case Kind::Switch:
+            return Offer::Open;
+        case Kind::Pickable:
+        case Kind::Other:
+            break;
+    }
+    return Offer::Pick;
+}
+
+}  // namespace
+
+Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
+    : world_(world),
+      settings_(std::move(settings)),
+      sight_(settings_.names),
+      fingers_(world.Service<engine::PointerRouter>()) {}
+
+const engine::Camera* Autoplay::MainCamera() {
+    // Looking the main camera up walks the whole scene, so the one found is kept while it
+    // stays on, and looked up again now and then in case another took over.
+    const engine::Camera* kept = camera_.get();
+    if (!kept || !kept->isActiveAndEnabled() || steps_ % kCameraRecheck == 0)
+        camera_ = engine::Camera::main();
+    ++steps_;
+    return camera_.get();
+}
+
+std::string Autoplay::lastObjective() const {
+    return objectives_.empty() ? std::string() : objectives_.back().text;
+}
+
+PlayState Autoplay::Step() {
+    if (state_ != PlayState::Playing)
+        return state_;
+    const double now = world_.time().unscaledTime;
+    if (!started_) {
+        started_ = true;
+        lastChange_ = now;
+    }
+    const engine::Camera* camera = MainCamera();
+    // The eyes take a new look every few frames; the hands move every frame.
+    if (looks_++ % static_cast<std::uint64_t>(std::max(1, settings_.lookEvery)) == 0) {
+        if (camera)
+            glance_ = sight_.Look(world_, *camera, world_.Service<engine::PointerRouter>());
+        else
+            glance_ = Glance{};
+        if (glance_.success) {
+            state_ = PlayState::Succeeded;
+            fingers_.LiftAll();
+            return state_;
+        }
+        Notice(now);
+    }
+    if (now - lastChange_ > settings_.stuckSeconds) {
+        state_ = PlayState::Stuck;
+        fingers_.LiftAll();
+        return state_;
+    }
+    if (!camera) {
+        fingers_.LiftAll();
+        return state_;
+    }
+    if (!primed_) {
+        // Whatever can take an item from the start is furniture, not a target that came up.
+        primed_ = true;
+        receiversBefore_ = ShownReceivers();
+    }
+    CheckPress(now);
+    const Seen* target = Choose(camera->transform->position());
+    if (!target) {
+        target_ = nullptr;
+        fingers_.Walk(glance_.stick, {});
+        fingers_.Look(glance_.lookArea, {});
+        return state_;
+    }
+    Approach(*camera, *target, now);
+    return state_;
+}
+
+void Autoplay::Notice(double now) {
+    if (!glance_.objective.empty() && glance_.objective != lastObjective()) {
+        objectives_.push_back({world_.time().time, glance_.objective});
+        lastChange_ = now;
+        if (onObjective)
+            onObjective(objectives_.back());
+    }
+    std::vector<std::tuple<GameObject*, bool, int>> things;
+    for (const Seen& s : glance_.things)
+        things.emplace_back(s.object.get(), s.glowing, s.parts);
+    std::sort(things.begin(), things.end());
+    if (things != seenThings_) {
+        seenThings_ = std::move(things);
+        lastChange_ = now;
+    }
+    // A target that went away (or dimmed) since the last place counts as new when it is back.
+    const std::vector<std::pair<GameObject*, int>> shown = ShownReceivers();
+    std::erase_if(receiversBefore_, [&](std::pair<GameObject*, int>& before) {
+        auto it = std::find_if(shown.begin(), shown.end(),
+                               [&](const auto& current) { return current.first == before.first; });
+        if (it == shown.end())
+            return true;
+        before.second = std::min(before.second, it->second);
+        return false;
+    });
+}
+
+void Autoplay::CheckPress(double now) {
+    if (press_.time < 0 || now - press_.time < settings_.pressCheck)
+        return;
+    // A pick takes the glow off what was picked; if it still glows the press did not take.
+    if (press_.offer == Offer::Pick && Glows(press_.target.get()))
+        holding_ = false;
+    press_ = Press{};
+}
+
+std::vector<std::pair<GameObject*, int>> Autoplay::ShownReceivers() const {
+    std::vector<std::pair<GameObject*, int>> out;
+    for (const Seen& s : glance_.things)
+        if (s.kind == Kind::Receiver)
+            out.emplace_back(s.object.get(), s.parts);
+    return out;
+}
+
+bool Autoplay::CameUp(const Seen& receiver) const {
+    for (const auto& [go, parts] : receiversBefore_)
+        if (go == receiver.object.get())
+            return receiver.parts > parts;
+    return true;
+}
+
+bool Autoplay::Glows(const GameObject* go) const {
+    return go && std::any_of(glance_.things.begin(), glance_.things.end(),
+                             [go](const Seen& s) { return s.glowing && s.object.get() == go; });
+}
+
+const Seen* Autoplay::Choose(const glm::vec3& eye) {
+    // Targets that came up since the last place (or glow) are where the hand's item goes;
+    // anything else that glows is the next thing to use.
+    std::vector<const Seen*> places;
+    std::vector<const Seen*> uses;
+    for (const Seen& s : glance_.things) {
+        if (s.kind == Kind::Receiver) {
+            if (s.glowing || CameUp(s))
+                places.push_back(&s);
+        } else if (s.glowing) {
+            uses.push_back(&s);
+        }
+    }
+    const std::vector<const Seen*>& first = holding_ ? places : uses;
+    const std::vector<const Seen*>& pool = first.empty() ? (holding_ ? uses : places) : first;
+    if (pool.empty())
+        return nullptr;
+    for (const Seen* s : pool)
+        if (s->object.get() == target_.get())
+            return s;
+    const Seen* best =
+        *std::min_element(pool.begin(), pool.end(), [&](const Seen* a, const Seen* b) {
+            return glm::distance(eye, a->bounds.center()) < glm::distance(eye, b->bounds.center());
+        });
+    target_ = best->object.get();
+    noCloserThan_ = 0.0f;
+    tiltStuckFrames_ = 0;
+    return best;
+}
+
+void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double now) {
+    const engine::Transform* view = camera.transform;
+    const glm::vec3 eye = view->position();
+    const glm::vec3 forward = view->forward();
+    const glm::vec3 point = target.bounds.center();
+    const glm::vec3 local = glm::inverse(view->rotation()) * (point - eye);
+    const float yawOff = glm::degrees(std::atan2(local.x, local.z));
+    const float pitchOff =
+        glm::degrees(std::atan2(local.y, std::sqrt(local.x * local.x + local.z * local.z)));
+    const float distance = glm::distance(eye, point);
+
+    // Turn: drag toward the target, harder the farther off it is.
+    const glm::vec2 drag = glm::clamp(glm::vec2(yawOff, pitchOff) * settings_.dragPerDegree,
+                                      -settings_.maxDrag, settings_.maxDrag);
+    fingers_.Look(glance_.lookArea, drag);
+
+    // Looking steeply down (or up) with the view no longer tilting though the bot keeps
+    // asking: the tilt is at its limit, so it stands too close. (A level view that does not
+    // move is a scripted turn holding the camera, not a limit.)
+    const float heading = engine::HeadingOf(forward);
+    const bool askedTilt = std::abs(lastDrag_.y) > 1.0f;
+    const bool steep = lastDrag_.y < 0.0f ? forward.y < -kSteep : forward.y > kSteep;
+    const bool tilted = std::abs(forward.y - lastForwardY_) > 1e-4f;
+    const bool held = std::abs(lastDrag_.x) > 1.0f && std::abs(heading - lastHeading_) < 1e-3f;
+    const bool near = distance < settings_.reach;
+    tiltStuckFrames_ = askedTilt && steep && near && !tilted && !held ? tiltStuckFrames_ + 1 : 0;
+    lastForwardY_ = forward.y;
+    lastHeading_ = heading;
+    lastDrag_ = drag;
+    const bool outOfTilt = tiltStuckFrames_ >= kTiltLimitFrames;
+    if (outOfTilt)
+        noCloserThan_ = std::min(std::max(noCloserThan_, distance + 0.25f), settings_.reach - 1.0f);
+
+    glm::vec2 tilt{0.0f};
+    const float goal = std::max(settings_.walkUntil, noCloserThan_);
+    if (now < nextPress_) {
+        // Stand still while the last press plays.
+    } else if (outOfTilt || distance < settings_.nearest) {
+        tilt = {0.0f, -0.5f};
+    } else if (distance > goal && std::abs(yawOff) < 45.0f) {
+        const float r = glm::radians(yawOff);
+        tilt = glm::vec2(std::sin(r), std::cos(r)) * std::clamp(distance - goal, 0.3f, 1.0f);
+    }
+    fingers_.Walk(glance_.stick, tilt);
+
+    // Press when the middle of the screen is on it, within the look ray's reach.
+    const float hit = RayEnters(eye, forward, target.bounds);
+    if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
+        return;
+    const Offer want = OfferFor(target.kind);
+    GameObject* button = glance_.button(want);
+    if (!button || !fingers_.Tap(button))
+        return;
+    press_ = Press{want, target.object.get(), now};
+    nextPress_ = now + settings_.pressPause;
+    if (want == Offer::Pick)
+        holding_ = true;
+    if (want == Offer::Place) {
+        holding_ = false;
+        receiversBefore_ = ShownReceivers();
+    }
+}
+
+PlayResult Play(engine::World& world, const AutoplaySettings& settings, std::uint64_t maxFrames,
+                std::function<void(const Objective&)> onObjective) {
+    Autoplay bot(world, settings);
+    bot.onObjective = std::move(onObjective);
+    PlayResult result;
+    while (result.frames < maxFrames && bot.Step() == PlayState::Playing) {
+        world.Tick(kFrameSeconds);
+        ++result.frames;
+    }
+    result.state = bot.state();
+    result.gameSeconds = world.time().time;
+    result.objectives = bot.objectives();
+    return result;
+}
+
+}  // namespace app

@@ -1,0 +1,137 @@
+// Autoplay: the bot that plays a kitchen level through the player's own inputs.
+//
+// Each frame, before the world ticks, it glances at the screen (Sight) and moves its fingers
+// (Fingers); it never calls into the game. Its plan is a player's: the next thing to use is
+// what glows, or, with something in the hand, the placement target that came up when it was
+// picked. It turns the view until that thing sits in the middle of the screen (the look ray
+// goes straight ahead from the camera), walks up to it until it is within the ray's reach,
+// backs off when it stands so close that the view cannot tilt down far enough, and taps the
+// button the game offers for it: Pick for an item, Place for a target, Open for a switch.
+// With nothing to use it waits while the game's actions and timers play.
+//
+// It notes each new objective with the game time it appeared. It has won when the success
+// dialogue shows, and it is stuck when neither the objective nor what glows or is shown has
+// changed for `stuckSeconds` of play (counted in frames, so a game left paused gets stuck
+// too). It runs on the world's fixed frames, so the same level plays the same way every time.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <glm/glm.hpp>
+#include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "app/bot/Fingers.h"
+#include "app/bot/Sight.h"
+
+namespace engine {
+class Camera;
+class World;
+}  // namespace engine
+
+namespace app {
+
+struct AutoplaySettings {
+    double stuckSeconds = 60.0;  // of play with nothing new seen
+    int lookEvery = 2;           // frames between looks at the screen (hands move every frame)
+    float dragPerDegree = 2.0f;  // look drag per degree the target is off centre, per frame
+    float maxDrag = 60.0f;       // pixels of look drag per frame
+    // Metres from the camera within which a press is tried when its button is up; a button
+    // up for something farther belongs to something else the look ray met on the way.
+    float reach = 5.0f;
+    float walkUntil = 2.4f;   // walks closer while the target is farther than this
+    float nearest = 1.9f;     // backs off while the target is nearer than this
+    double pressPause = 0.6;  // seconds between presses, for the action to play
+    double pressCheck = 1.0;  // seconds after a pick to see whether it took
+    SightNames names;
+};
+
+enum class PlayState : std::uint8_t { Playing, Succeeded, Stuck };
+
+// An objective as it appeared on the banner.
+struct Objective {
+    double time = 0.0;  // game seconds
+    std::string text;
+};
+
+class Autoplay {
+public:
+    explicit Autoplay(engine::World& world, AutoplaySettings settings = {});
+
+    // Looks at this frame and feeds this frame's touches; call before each World::Tick.
+    PlayState Step();
+
+    PlayState state() const { return state_; }
+    const std::vector<Objective>& objectives() const { return objectives_; }
+    // The newest objective's text, or "" before the first.
+    std::string lastObjective() const;
+    // What the last step saw.
+    const Glance& lastGlance() const { return glance_; }
+    // When something new was last seen, in seconds of play (unscaled).
+    double lastChange() const { return lastChange_; }
+
+    // Called with each new objective as it appears.
+    std::function<void(const Objective&)> onObjective;
+
+private:
+    struct Press {
+        Offer offer = Offer::Pick;
+        engine::Ref<engine::GameObject> target;
+        double time = -1.0;
+    };
+
+    const engine::Camera* MainCamera();
+    void Notice(double now);
+    void CheckPress(double now);
+    const Seen* Choose(const glm::vec3& eye);
+    void Approach(const engine::Camera& camera, const Seen& target, double now);
+    // Each shown receiver with its number of drawn parts.
+    std::vector<std::pair<engine::GameObject*, int>> ShownReceivers() const;
+    // Came up (or lit up) since the last place, or since it was last away.
+    bool CameUp(const Seen& receiver) const;
+    bool Glows(const engine::GameObject* go) const;
+
+    engine::World& world_;
+    AutoplaySettings settings_;
+    Sight sight_;
+    Fingers fingers_;
+    PlayState state_ = PlayState::Playing;
+    Glance glance_;
+    bool started_ = false;
+    std::uint64_t steps_ = 0;
+    std::uint64_t looks_ = 0;
+    engine::Ref<engine::Camera> camera_;
+    bool primed_ = false;  // the receivers shown at the start are noted
+
+    std::vector<Objective> objectives_;
+    std::vector<std::tuple<engine::GameObject*, bool, int>> seenThings_;  // what was seen last
+    double lastChange_ = 0.0;
+
+    bool holding_ = false;
+    std::vector<std::pair<engine::GameObject*, int>> receiversBefore_;  // at the last place
+    engine::Ref<engine::GameObject> target_;
+    float noCloserThan_ = 0.0f;  // for the current target, after the view ran out of tilt
+    int tiltStuckFrames_ = 0;
+    float lastForwardY_ = 0.0f;
+    float lastHeading_ = 0.0f;
+    glm::vec2 lastDrag_{0.0f};
+    Press press_;
+    double nextPress_ = 0.0;
+};
+
+// How a bot's run ended.
+struct PlayResult {
+    PlayState state = PlayState::Playing;  // Playing: it ran out of frames
+    double gameSeconds = 0.0;
+    std::uint64_t frames = 0;
+    std::vector<Objective> objectives;
+};
+
+// Plays the world's current scene with a bot at 1/60 s frames until it succeeds, gets stuck
+// or `maxFrames` frames have run.
+PlayResult Play(engine::World& world, const AutoplaySettings& settings, std::uint64_t maxFrames,
+                std::function<void(const Objective&)> onObjective = {});
+
+}  // namespace app

@@ -1,0 +1,64 @@
+// A whole level played headless by the autoplay bot: how many seconds of game time one wall
+// second simulates (goal: at least 500, i.e. a ten-minute level in 1.2 s).
+//
+//   playthrough_bench                     # median of 5 whole playthroughs of scrambled eggs
+//
+// Each repetition builds the gameplay scene at the scrambled-eggs level with fresh in-memory
+// preferences and lets the bot play it to the success dialogue; the counter `x_real_time` is
+// the game seconds played over the wall seconds it took, scene building included.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdint>
+#include <memory>
+
+#include "app/bot/Autoplay.h"
+#include "content/scenes/Scenes.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "game/core/PrefKeys.h"
+
+namespace {
+
+constexpr int kScrambledEggs = 14;
+constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
+
+void BM_ScrambledEggsPlaythrough(benchmark::State& state) {
+    engine::LogCapture quiet(engine::LogCapture::Quiet);
+    engine::Camera::screenSize = {1280.0f, 720.0f};
+    double gameSeconds = 0.0;
+    double wallSeconds = 0.0;
+    bool succeeded = true;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, kScrambledEggs);
+        engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, kScrambledEggs);
+        engine::World world;
+        content::RegisterScenes();
+        world.LoadSceneImmediately(content::kGameplayScene);
+        const app::PlayResult result = app::Play(world, {}, kFrameLimit);
+        succeeded = succeeded && result.state == app::PlayState::Succeeded;
+        gameSeconds += result.gameSeconds;
+        wallSeconds +=
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    if (!succeeded)
+        state.SkipWithError("the bot did not finish the level");
+    state.counters["game_s"] =
+        benchmark::Counter(gameSeconds / static_cast<double>(state.iterations()));
+    state.counters["x_real_time"] =
+        benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
+}
+
+BENCHMARK(BM_ScrambledEggsPlaythrough)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
