@@ -25,6 +25,7 @@ struct GroupKey {
 };
 
 constexpr float kGlowWidth = 0.04f;
+constexpr float kGlowTint = 0.8f;  // of the glow colour at full pulse
 constexpr float kHandSize = 0.09f;
 const glm::vec4 kHandColor{0.93f, 0.74f, 0.6f, 1.0f};
 const glm::vec4 kNoMaterialColor{0.8f, 0.8f, 0.8f, 1.0f};
@@ -141,10 +142,18 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         const glm::mat4 model = glm::scale(r->localToWorldMatrix(), MeshCache::ScaleOf(r->mesh));
         const glm::vec2 bend = BlendShapeBend(*r);
         bool drewSurface = false;
+        // A glowing object also takes on some of the glow's colour with its pulse, so it reads
+        // as lit up even where its outline is hidden behind other things.
+        glm::vec4 tint(0.0f);
+        for (const auto& m : r->materials)
+            if (m && IsGlow(*m))
+                tint = m->color();
         for (const auto& m : r->materials) {
             if (!m)
                 continue;
-            const glm::vec4 c = m->color();
+            glm::vec4 c = m->color();
+            if (!IsGlow(*m) && tint.a > 0.001f)
+                c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(tint), kGlowTint * tint.a), c.a);
             if (IsGlow(*m)) {
                 if (c.a > 0.001f)
                     groups[{Pass::Glow, key}].push_back(

@@ -1,0 +1,174 @@
+// The game's own scenes through the window: the menu, and the scrambled-eggs kitchen level with
+// its HUD and the glowing pan, drawn by the real renderer under Xvfb.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "content/LevelTable.h"
+#include "content/scenes/Scenes.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/Frontend.h"
+#include "game/core/PrefKeys.h"
+#include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "tests/frontend/XvfbDisplay.h"
+
+namespace frontend::test {
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+class GameScenesWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        XvfbDisplay& x = XvfbDisplay::Get();
+        if (!x.available())
+            GTEST_SKIP() << "no X server for window tests: " << x.problem();
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        content::RegisterScenes();
+        WindowOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.vsync = false;
+        options.sound = false;
+        auto opened = Session::Open(world, options);
+        ASSERT_TRUE(opened) << opened.error();
+        session = std::move(opened.value());
+    }
+    void TearDown() override { session.reset(); }
+
+    void Frames(int n, const char* shot) {
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(session->Frame(1.0 / 60.0, i == n - 1 ? Capture::Yes : Capture::No));
+        if (const char* dir = std::getenv("DAYSHIFT_SHOT_DIR"))
+            (void)session->SaveScreenshot(std::filesystem::path(dir) / shot);
+    }
+    Rgb Pixel(glm::vec2 fromBottomLeft) const {
+        return PixelOf(session->capturedPixels(), fromBottomLeft);
+    }
+    Rgb PixelOf(const std::vector<std::uint8_t>& rgba, glm::vec2 p) const {
+        const glm::ivec2 size = session->drawableSize();
+        const int x = std::clamp(static_cast<int>(p.x), 0, size.x - 1);
+        const int y = std::clamp(size.y - 1 - static_cast<int>(p.y), 0, size.y - 1);
+        const size_t i =
+            (static_cast<size_t>(y) * static_cast<size_t>(size.x) + static_cast<size_t>(x)) * 4;
+        return {rgba[i], rgba[i + 1], rgba[i + 2]};
+    }
+    // Distinct colours on a coarse grid: a blank or one-colour frame has one or two.
+    size_t Colours() const {
+        std::set<int> seen;
+        const glm::ivec2 size = session->drawableSize();
+        for (int y = 0; y < size.y; y += 8)
+            for (int x = 0; x < size.x; x += 8) {
+                const Rgb c = Pixel({x, y});
+                seen.insert((c.r / 16) << 8 | (c.g / 16) << 4 | (c.b / 16));
+            }
+        return seen.size();
+    }
+    // The first object of that name in the active scene, inactive ones included.
+    static engine::GameObject* Named(const std::string& name) {
+        for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
+            if (engine::GameObject* go = Below(root, name))
+                return go;
+        return nullptr;
+    }
+    static engine::GameObject* Below(engine::GameObject* go, const std::string& name) {
+        if (go->name == name)
+            return go;
+        for (engine::Transform* child : go->transform()->children())
+            if (engine::GameObject* found = Below(child->gameObject, name))
+                return found;
+        return nullptr;
+    }
+
+    engine::World world;
+    std::unique_ptr<Session> session;
+};
+
+TEST_F(GameScenesWindow, MenuDrawsItsHomePanelAndPlayButton) {
+    world.LoadSceneImmediately(content::kMenuScene);
+    Frames(5, "menu.png");
+    EXPECT_GT(Colours(), 8u) << "not a blank screen";
+    engine::GameObject* play = Named("PlayButton");
+    ASSERT_NE(play, nullptr);
+    const engine::UiRect rect =
+        engine::PointerRouter::RectOf(play->GetComponent<engine::RectTransform>());
+    ASSERT_GT(rect.size.x, 100);
+    const Rgb inside = Pixel(rect.min + glm::vec2(8));
+    const Rgb outside = Pixel(rect.min - glm::vec2(12));
+    EXPECT_GT(std::abs(inside.r - outside.r) + std::abs(inside.g - outside.g) +
+                  std::abs(inside.b - outside.b),
+              60)
+        << "the button stands out from the panel behind it";
+}
+
+TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
+    const content::LevelEntry* eggs = nullptr;
+    for (const content::LevelEntry& e : content::Levels())
+        if (e.recipe == game::Recipe::Scrambled_Egg)
+            eggs = &e;
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    // The recipe turns the view onto the pan in its first frames; the look ray then offers Pick.
+    Frames(60, "kitchen.png");
+    EXPECT_GT(Colours(), 12u);
+
+    engine::GameObject* pick = Named("Pick_Button");
+    ASSERT_NE(pick, nullptr);
+    ASSERT_TRUE(pick->activeInHierarchy()) << "Pick is offered on the pan";
+    const engine::UiRect rect =
+        engine::PointerRouter::RectOf(pick->GetComponent<engine::RectTransform>());
+    ASSERT_GT(rect.size.x, 60);
+    auto isPickGreen = [](Rgb c) { return c.g > 150 && c.g > c.r + 40 && c.g > c.b + 40; };
+    // The button is round: above and below its label, inside; past its corners, not.
+    const glm::vec2 up(0.0f, rect.size.y * 0.36f);
+    for (glm::vec2 inside : {rect.center() + up, rect.center() - up})
+        EXPECT_TRUE(isPickGreen(Pixel(inside))) << inside.x << ", " << inside.y;
+    for (glm::vec2 outside : {rect.min - glm::vec2(10), rect.max() + glm::vec2(10)})
+        EXPECT_FALSE(isPickGreen(Pixel(outside))) << outside.x << ", " << outside.y;
+
+    // The pan glows: its pixels change when the glow comes off (the glow pulses, so compare the
+    // brightest of a few frames with it against a frame without it).
+    engine::GameObject* pan = Named("Frying_Pan");
+    ASSERT_NE(pan, nullptr);
+    auto* glow = pan->GetComponent<game::GlowingMaterial_Setting_Cooking>();
+    ASSERT_NE(glow, nullptr);
+    auto* renderer = pan->GetComponentInChildren<engine::MeshRenderer>();
+    ASSERT_NE(renderer, nullptr);
+    const glm::vec2 at =
+        glm::vec2(engine::Camera::main()->WorldToScreenPoint(renderer->transform->position()));
+    std::vector<std::vector<std::uint8_t>> glowing;
+    for (int k = 0; k < 6; ++k) {
+        Frames(10, "kitchen-glow.png");
+        glowing.push_back(session->capturedPixels());
+    }
+    glow->Remove_Glowing();
+    Frames(2, "kitchen-noglow.png");
+    const std::vector<std::uint8_t> plain = session->capturedPixels();
+    int changed = 0;
+    for (const auto& frame : glowing)
+        for (int dy = -60; dy <= 60; dy += 3)
+            for (int dx = -90; dx <= 90; dx += 3) {
+                const Rgb a = PixelOf(frame, at + glm::vec2(dx, dy));
+                const Rgb b = PixelOf(plain, at + glm::vec2(dx, dy));
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 40)
+                    ++changed;
+            }
+    EXPECT_GT(changed, 20) << "the glowing pan differs from the plain one around " << at.x << ", "
+                           << at.y;
+}
+
+}  // namespace
+}  // namespace frontend::test
