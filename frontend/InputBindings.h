@@ -13,8 +13,10 @@ namespace frontend {
 
 struct InputBindings {
     std::map<std::string, std::vector<std::string>> keyButtons{
-        {"E", {"Pick", "Place", "Open", "Close", "Interact", "Action"}},
-        {"Escape", {"Pause", "PauseButton"}},
+        {"E",
+         {"Pick", "Place", "Open", "Close", "Interact", "Action", "Pick_Button", "Place_Button",
+          "Open_Button", "Close_Button"}},
+        {"Escape", {"Pause", "PauseButton", "Pause_Button"}},
     };
     float lookPixelsPerSecond = 900.0f;  // how fast a gamepad's right stick drags the look area
     float stickDeadZone = 0.2f;

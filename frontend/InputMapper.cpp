@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/World.h"
 #include "engine/ui/Button.h"
@@ -23,22 +24,34 @@ float Axis(SDL_GameController* pad, SDL_GameControllerAxis axis) {
     return static_cast<float>(SDL_GameControllerGetAxis(pad, axis)) / 32767.0f;
 }
 
-const engine::RectTransform* StickRect() {
-    for (engine::Joystick* stick : engine::FindObjectsOfType<engine::Joystick>()) {
-        if (!stick->isActiveAndEnabled())
+// Of the widgets that are on, the one a touch at its centre reaches (a canvas drawn over
+// another hides that one's controls), else the first.
+template <class Widget>
+const Widget* Reachable(const std::vector<Widget*>& widgets) {
+    const Widget* first = nullptr;
+    const auto* router = engine::World::Get().FindService<engine::PointerRouter>();
+    for (const Widget* w : widgets) {
+        if (!w->isActiveAndEnabled())
             continue;
-        if (stick->background)
-            return stick->background;
-        return stick->gameObject->GetComponent<engine::RectTransform>();
+        if (!first)
+            first = w;
+        if (router && router->IsReachable(w->gameObject))
+            return w;
     }
-    return nullptr;
+    return first;
+}
+
+const engine::RectTransform* StickRect() {
+    const engine::Joystick* stick = Reachable(engine::FindObjectsOfType<engine::Joystick>());
+    if (!stick)
+        return nullptr;
+    return stick->background ? stick->background
+                             : stick->gameObject->GetComponent<engine::RectTransform>();
 }
 
 const engine::RectTransform* LookRect() {
-    for (engine::TouchField* field : engine::FindObjectsOfType<engine::TouchField>())
-        if (field->isActiveAndEnabled())
-            return field->gameObject->GetComponent<engine::RectTransform>();
-    return nullptr;
+    const engine::TouchField* field = Reachable(engine::FindObjectsOfType<engine::TouchField>());
+    return field ? field->gameObject->GetComponent<engine::RectTransform>() : nullptr;
 }
 
 }  // namespace
@@ -187,6 +200,13 @@ void InputMapper::Update(float unscaledDelta) {
                                -Axis(pad, SDL_CONTROLLER_AXIS_RIGHTY));
     }
     HoldStick(heldDirection());
+    // The HUD can swap look areas under a held drag (a panel opens or closes, a canvas comes
+    // on): the drag goes down again on the one in use, as a thumb would.
+    if (lookDown_ && LookRect() != lookRect_) {
+        EndLook();
+        if (mouseLook_)
+            StartLook();
+    }
     if (!mouseLook_) {
         if (glm::length(padRight_) > bindings_.stickDeadZone) {
             if (!lookDown_)
@@ -225,6 +245,7 @@ void InputMapper::StartLook() {
     lookPos_ = engine::PointerRouter::CenterOf(rect);
     Router().PointerDown(kLookPointer, lookPos_);
     lookDown_ = true;
+    lookRect_ = rect;
 }
 
 void InputMapper::MoveLook(const glm::vec2& delta) {

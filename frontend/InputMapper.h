@@ -62,6 +62,7 @@ private:
     bool mouseLook_ = false;
     bool lookDown_ = false;
     glm::vec2 lookPos_{0.0f};
+    const void* lookRect_ = nullptr;  // the look area the drag went down on
     glm::vec2 padLeft_{0.0f};
     glm::vec2 padRight_{0.0f};
     std::map<int, _SDL_GameController*> pads_;

@@ -69,7 +69,13 @@ Autoplay::Autoplay(engine::World& world, AutoplaySettings settings)
     : world_(world),
       settings_(std::move(settings)),
       sight_(settings_.names),
-      fingers_(world.Service<engine::PointerRouter>()) {}
+      fingers_(world.Service<engine::PointerRouter>()),
+      hands_(&fingers_) {}
+
+Autoplay::Autoplay(engine::World& world, Hands& hands, AutoplaySettings settings)
+    : Autoplay(world, std::move(settings)) {
+    hands_ = &hands;
+}
 
 const engine::Camera* Autoplay::MainCamera() {
     // Looking the main camera up walks the whole scene, so the one found is kept while it
@@ -102,18 +108,18 @@ PlayState Autoplay::Step() {
             glance_ = Glance{};
         if (glance_.success) {
             state_ = PlayState::Succeeded;
-            fingers_.LiftAll();
+            hands_->LiftAll();
             return state_;
         }
         Notice(now);
     }
     if (now - lastChange_ > settings_.stuckSeconds) {
         state_ = PlayState::Stuck;
-        fingers_.LiftAll();
+        hands_->LiftAll();
         return state_;
     }
     if (!camera) {
-        fingers_.LiftAll();
+        hands_->LiftAll();
         return state_;
     }
     if (!primed_) {
@@ -125,8 +131,8 @@ PlayState Autoplay::Step() {
     const Seen* target = Choose(camera->transform->position());
     if (!target) {
         target_ = nullptr;
-        fingers_.Walk(glance_.stick, {});
-        fingers_.Look(glance_.lookArea, {});
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
         return state_;
     }
     Approach(*camera, *target, now);
@@ -233,7 +239,7 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     // Turn: drag toward the target, harder the farther off it is.
     const glm::vec2 drag = glm::clamp(glm::vec2(yawOff, pitchOff) * settings_.dragPerDegree,
                                       -settings_.maxDrag, settings_.maxDrag);
-    fingers_.Look(glance_.lookArea, drag);
+    hands_->Look(glance_.lookArea, drag);
 
     // Looking steeply down (or up) with the view no longer tilting though the bot keeps
     // asking: the tilt is at its limit, so it stands too close. (A level view that does not
@@ -262,7 +268,7 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         const float r = glm::radians(yawOff);
         tilt = glm::vec2(std::sin(r), std::cos(r)) * std::clamp(distance - goal, 0.3f, 1.0f);
     }
-    fingers_.Walk(glance_.stick, tilt);
+    hands_->Walk(glance_.stick, tilt);
 
     // Press when the middle of the screen is on it, within the look ray's reach.
     const float hit = RayEnters(eye, forward, target.bounds);
@@ -270,7 +276,7 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         return;
     const Offer want = OfferFor(target.kind);
     GameObject* button = glance_.button(want);
-    if (!button || !fingers_.Tap(button))
+    if (!button || !hands_->Tap(button))
         return;
     press_ = Press{want, target.object.get(), now};
     nextPress_ = now + settings_.pressPause;

@@ -58,7 +58,12 @@ struct Objective {
 
 class Autoplay {
 public:
+    // Plays with touches on the world's pointer router.
     explicit Autoplay(engine::World& world, AutoplaySettings settings = {});
+    // Plays with `hands` (which must outlive the bot).
+    Autoplay(engine::World& world, Hands& hands, AutoplaySettings settings = {});
+    Autoplay(const Autoplay&) = delete;
+    Autoplay& operator=(const Autoplay&) = delete;
 
     // Looks at this frame and feeds this frame's touches; call before each World::Tick.
     PlayState Step();
@@ -97,6 +102,7 @@ private:
     AutoplaySettings settings_;
     Sight sight_;
     Fingers fingers_;
+    Hands* hands_;  // fingers_ unless other hands were given
     PlayState state_ = PlayState::Playing;
     Glance glance_;
     bool started_ = false;

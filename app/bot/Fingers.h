@@ -12,6 +12,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
+#include "app/bot/Hands.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ namespace app {
 std::optional<glm::vec2> TouchPoint(const engine::PointerRouter& router,
                                     const engine::GameObject* widget);
 
-class Fingers {
+class Fingers final : public Hands {
 public:
     static constexpr int kLookFinger = 11;
     static constexpr int kStickFinger = 12;
@@ -35,14 +36,14 @@ public:
 
     // Moves the look thumb by `pixels` this frame, resting it on `area` first; a null area
     // lifts it.
-    void Look(engine::GameObject* area, const glm::vec2& pixels);
+    void Look(engine::GameObject* area, const glm::vec2& pixels) override;
     // Holds `stick` at `tilt` (x right, y forward; length capped at 1); a zero tilt or a null
     // stick lifts the thumb.
-    void Walk(engine::GameObject* stick, const glm::vec2& tilt);
+    void Walk(engine::GameObject* stick, const glm::vec2& tilt) override;
     // Taps the middle of `widget`; false (and no touch) when a tap would not land on it.
-    bool Tap(const engine::GameObject* widget);
+    bool Tap(const engine::GameObject* widget) override;
     // Lifts both thumbs.
-    void LiftAll();
+    void LiftAll() override;
 
     bool lookDown() const { return look_.down; }
     bool stickDown() const { return stick_.down; }
