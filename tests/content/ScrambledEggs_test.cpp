@@ -28,6 +28,7 @@
 #include "game/recipes/Recipe_Manager.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
+#include "tests/shared/ScrambledEggs.h"
 
 namespace {
 
@@ -163,19 +164,7 @@ TEST_F(ScrambledEggs, PlaysThroughThePlayersPressesToTheDeliveryAndUnlocksTheNex
                         "Egg_Plate",
                         window->Delivery_Main_Object->name,
                     }));
-    EXPECT_EQ(objectives, (std::vector<std::string>{
-                              "Pick up an empty pan from the shelf and place it on the stove.",
-                              "Turn ON the stove.",
-                              "Pick up the butter slice from the plate and place it on the Pan",
-                              "Pick eggs from the bowl and crack them into the other bowl.",
-                              "Pick up the egg mixer and beat the eggs",
-                              "Pick the bowl and pour all eggs mixture into the hot pan.",
-                              "Pick the spatula and keep stirring untill the eggs cook completely",
-                              "Pick up the plate and place it on the middle table.",
-                              "Pick up the salt and pepper and season the eggs",
-                              "Pick up the plate.",
-                              "Deliver the scrambled eggs to the delivery window.",
-                          }));
+    EXPECT_EQ(objectives, test_shared::kScrambledEggsObjectives);
     EXPECT_EQ(plate->parent(), window->Delivery_Taker_Obj);
     EXPECT_LT(glm::distance(plate->position(), window->Delivery_Taker_Obj->position()), 0.01f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockedMax", 0), kEggsLevel + 1);

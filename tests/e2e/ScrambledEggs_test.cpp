@@ -16,26 +16,12 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/PrefKeys.h"
+#include "tests/shared/ScrambledEggs.h"
 
 namespace {
 
 constexpr int kScrambledEggs = 14;
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;  // twenty minutes of game time
-
-// What the banner says, step by step, from the empty pan to the delivery window.
-const std::vector<std::string> kObjectives = {
-    "Pick up an empty pan from the shelf and place it on the stove.",
-    "Turn ON the stove.",
-    "Pick up the butter slice from the plate and place it on the Pan",
-    "Pick eggs from the bowl and crack them into the other bowl.",
-    "Pick up the egg mixer and beat the eggs",
-    "Pick the bowl and pour all eggs mixture into the hot pan.",
-    "Pick the spatula and keep stirring untill the eggs cook completely",
-    "Pick up the plate and place it on the middle table.",
-    "Pick up the salt and pepper and season the eggs",
-    "Pick up the plate.",
-    "Deliver the scrambled eggs to the delivery window.",
-};
 
 struct Unlocking {
     int unlockedBefore;
@@ -83,7 +69,7 @@ TEST_P(ScrambledEggsPlaythrough, BotCooksFromTheEmptyPanToTheDeliveryWindow) {
     EXPECT_NE(world.FindObject("SuccessDialogue"), nullptr);
     // Every step's objective showed, in order (others may show between them).
     auto next = seen.begin();
-    for (const std::string& step : kObjectives) {
+    for (const std::string& step : test_shared::kScrambledEggsObjectives) {
         next = std::find(next, seen.end(), step);
         ASSERT_NE(next, seen.end()) << "never shown in order: " << step;
     }

@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "tests/frontend/XvfbDisplay.h"
+#include "tests/shared/ScrambledEggs.h"
 
 namespace frontend::test {
 namespace {
@@ -114,10 +115,7 @@ TEST_F(GameScenesWindow, MenuDrawsItsHomePanelAndPlayButton) {
 }
 
 TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
-    const content::LevelEntry* eggs = nullptr;
-    for (const content::LevelEntry& e : content::Levels())
-        if (e.recipe == game::Recipe::Scrambled_Egg)
-            eggs = &e;
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
     ASSERT_NE(eggs, nullptr);
     engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
     world.LoadSceneImmediately(content::kGameplayScene);

@@ -19,7 +19,9 @@
 #include "engine/ui/PointerRouter.h"
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
+#include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
+#include "tests/shared/ScrambledEggs.h"
 
 namespace frontend::test {
 namespace {
@@ -36,7 +38,7 @@ public:
             return;
         }
         if (!lookHeld_) {
-            PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, Middle());
+            PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, Middle());
             lookHeld_ = true;
         }
         // Motion comes in whole points; the rest is carried to the next frame.
@@ -74,8 +76,8 @@ public:
         if (!router || !router->IsReachable(widget))
             return false;
         const glm::ivec2 at = ToWindow(engine::PointerRouter::CenterOf(widget));
-        PushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at);
-        PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, at);
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, at);
+        PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, at);
         ++clicks;
         return true;
     }
@@ -103,7 +105,7 @@ private:
     void ReleaseLook() {
         if (!lookHeld_)
             return;
-        PushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, Middle());
+        PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, Middle());
         lookHeld_ = false;
         carry_ = glm::vec2(0.0f);
     }
@@ -118,23 +120,6 @@ private:
             }
         held_ = want;
     }
-    static void PushButton(Uint32 type, Uint8 button, glm::ivec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = button;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    }
-    static void PushKey(Uint32 type, SDL_Scancode code) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = code;
-        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
-    }
 
     Session& session_;
     bool lookHeld_ = false;
@@ -147,10 +132,7 @@ TEST(HandPlay, ScrambledEggsCompleteThroughTheWindowWithKeyboardAndMouse) {
     if (!x.available())
         GTEST_SKIP() << "no X server for window tests: " << x.problem();
     engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
-    const content::LevelEntry* eggs = nullptr;
-    for (const content::LevelEntry& e : content::Levels())
-        if (e.recipe == game::Recipe::Scrambled_Egg)
-            eggs = &e;
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
     ASSERT_NE(eggs, nullptr);
     engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
     engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, eggs->index);
@@ -183,8 +165,7 @@ TEST(HandPlay, ScrambledEggsCompleteThroughTheWindowWithKeyboardAndMouse) {
         seen.push_back(o.text);
     ASSERT_EQ(player.state(), app::PlayState::Succeeded)
         << "after " << frames << " frames; last objective: " << player.lastObjective();
-    EXPECT_EQ(seen.size(), 11u);
-    EXPECT_EQ(seen.back(), "Deliver the scrambled eggs to the delivery window.");
+    EXPECT_EQ(seen, test_shared::kScrambledEggsObjectives);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax, 0), eggs->index + 1);
     EXPECT_GT(hands.clicks, 20) << "every pick, place and switch was a mouse click";
     EXPECT_TRUE(hands.everHeld.count(SDL_SCANCODE_W)) << "she walked with the keyboard";

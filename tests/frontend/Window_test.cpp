@@ -13,6 +13,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
 #include "tests/frontend/DemoScene.h"
+#include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -88,23 +89,6 @@ protected:
             glm::vec2(session->windowSize()) / glm::vec2(session->drawableSize());
         return {static_cast<int>(p.x * scale.x),
                 static_cast<int>((static_cast<float>(session->drawableSize().y) - p.y) * scale.y)};
-    }
-    static void PushMouse(Uint32 type, glm::ivec2 at) {
-        SDL_Event e{};
-        e.type = type;
-        e.button.button = SDL_BUTTON_LEFT;
-        e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
-        e.button.x = at.x;
-        e.button.y = at.y;
-        SDL_PushEvent(&e);
-    }
-    static void PushKey(Uint32 type, SDL_Scancode code) {
-        SDL_Event e{};
-        e.type = type;
-        e.key.keysym.scancode = code;
-        e.key.keysym.sym = SDL_GetKeyFromScancode(code);
-        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
-        SDL_PushEvent(&e);
     }
     static void PushWindow(SDL_WindowEventID what) {
         SDL_Event e{};
@@ -219,9 +203,9 @@ TEST_F(FrontendWindow, MouseClickAndTheActionKeyTapThePickButton) {
     scene.pick->onClick.AddListener([&] { ++clicks; });
     Frames(1);
     const glm::vec2 centre = engine::PointerRouter::CenterOf(scene.pick->gameObject);
-    PushMouse(SDL_MOUSEBUTTONDOWN, ToWindow(centre));
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, ToWindow(centre));
     Frames(1);
-    PushMouse(SDL_MOUSEBUTTONUP, ToWindow(centre));
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, ToWindow(centre));
     Frames(1);
     EXPECT_EQ(clicks, 1);
 
