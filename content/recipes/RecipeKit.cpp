@@ -232,18 +232,6 @@ void BindWhileActive(engine::EventList& list, engine::GameObject* recipeRoot,
     });
 }
 
-void FinishDropNow(game::Pick_Drop_CustomAnimator& flight) {
-    game::Animation_Handler& h = flight._Animation_Handler;
-    // A drop runs back from the end pose (Invert -1) to the spot, the start pose.
-    if (!h.Is_Enable || h.Invert > 0)
-        return;
-    game::Apply_Pose(*flight.transform, {h.Ini_Position, h.Ini_Rotation, h.Ini_Scale});
-    h.Current_Time = 0.0f;
-    h.open = false;
-    h.Is_Enable = false;
-    flight.Done_droping_Item();
-}
-
 void BindSwitch(engine::EventList& list, engine::GameObject* object, Switching to) {
     engine::Ref<engine::GameObject> target(object);
     list.AddConfigured([target, to] {

@@ -212,9 +212,6 @@ game::Item_Manager* MakeHandSlots(engine::GameObject* recipeRoot, engine::Transf
 void BindWhileActive(engine::EventList& list, engine::GameObject* recipeRoot,
                      std::function<void()> fn);
 
-// Ends a drop flight under way at its spot now, raising what its end raises.
-void FinishDropNow(game::Pick_Drop_CustomAnimator& flight);
-
 // A configured listener that switches `object` on (or off).
 enum class Switching : std::uint8_t { On, Off };
 void BindSwitch(engine::EventList& list, engine::GameObject* object, Switching to);

@@ -641,19 +641,14 @@ game::Recipe_Holder BuildScrambledEggs(const RecipeSite& site) {
     Bind(pepper->My_events[2], eggs, &Scrambled_Eggs::Egg_0734_Done_Adding_Pepper);
 
     // The delivery window serves every recipe: this step must only answer while the eggs
-    // are being cooked, so it checks that this root is on. The window hangs the dish on its
-    // carrier at once, and a flight still under way would go on in world coordinates below
-    // the carrier, so the plate lands first.
+    // are being cooked, so it checks that this root is on.
     auto* window =
         site.delivery && site.delivery->Delivery_Main_Object
             ? site.delivery->Delivery_Main_Object->GetComponent<game::Receive_item_Behaviour>()
             : nullptr;
     if (window) {
-        game::Pick_Drop_CustomAnimator* plateFlight = plate.flight;
-        BindWhileActive(window->Item_Action_Event, root, [eggs, plateFlight] {
-            FinishDropNow(*plateFlight);
-            eggs->Egg_081_Place_Delivery();
-        });
+        BindWhileActive(window->Item_Action_Event, root,
+                        [eggs] { eggs->Egg_081_Place_Delivery(); });
     } else {
         engine::Log("RECIPE: Scrambled_Eggs has no delivery window to bind its last step to");
     }

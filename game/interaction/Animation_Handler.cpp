@@ -102,4 +102,17 @@ void Apply_Pose(engine::Transform& t, const Tween_Pose& pose) {
     t.SetLocalScale(pose.scale);
 }
 
+void Apply_World_Pose(engine::Transform& t, const Tween_Pose& pose) {
+    t.SetPosition(pose.position);
+    t.SetEulerAngles(pose.rotation);
+    glm::vec3 scale = pose.scale;
+    if (const engine::Transform* parent = t.parent()) {
+        const glm::vec3 parentScale = parent->lossyScale();
+        for (int k = 0; k < 3; ++k)
+            if (std::abs(parentScale[k]) > 1e-6f)
+                scale[k] /= parentScale[k];
+    }
+    t.SetLocalScale(scale);
+}
+
 }  // namespace game

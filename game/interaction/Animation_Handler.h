@@ -76,5 +76,7 @@ struct Animation_Handler {
 float Lerp_Angle(float from, float to, float t);
 // Sets a pose as the local position, local Euler angles and local scale of `t`.
 void Apply_Pose(engine::Transform& t, const Tween_Pose& pose);
+// Puts `t` at `pose` taken as a world pose, whatever its parent.
+void Apply_World_Pose(engine::Transform& t, const Tween_Pose& pose);
 
 }  // namespace game

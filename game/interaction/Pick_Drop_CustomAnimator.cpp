@@ -39,6 +39,7 @@ void Pick_Drop_CustomAnimator::Pick_item_Anim() {
     _Animation_Handler.Current_Time = 0.0f;
     _Animation_Handler.Aim_At_Parent_Origin(*transform);
     _Movement_Anim = _Pick_Anim_Curve;
+    dropping_ = false;
     Open_Anim();
 }
 
@@ -71,6 +72,7 @@ void Pick_Drop_CustomAnimator::Start_Drop(const glm::vec3& position, const glm::
     h.Ini_Rotation = rotation;
     h.Ini_Scale = scale;
     _Movement_Anim = Drop_Anim_Curve;
+    dropping_ = true;
     Close_Anim();
 }
 

@@ -68,10 +68,15 @@ private:
     void On_One_Way_End() override;
     // The height arc of the flight under way (_Movement_Anim).
     const engine::AnimationCurve* Height_Arc() const override;
+    // A drop flies in world space: the item may be re-parented on the way (a dish handed to
+    // the delivery carrier) and still lands on the spot it was sent to.
+    bool World_Space_Run() const override { return dropping_; }
     // A drop from the item's world pose onto the given world pose.
     void Start_Drop(const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale);
     // Raises entry `counter` of `events` unless skipped or past the end.
     void Raise_Next(std::vector<engine::EventList>& events, int& counter, bool useCounter);
+
+    bool dropping_ = false;  // the run under way is a drop
 };
 
 }  // namespace game

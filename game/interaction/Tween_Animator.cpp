@@ -24,7 +24,10 @@ void Tween_Animator::Update() {
     Out_Pos_Value = pose.position;
     Out_Rot_Value = pose.rotation;
     Out_Scale_Value = pose.scale;
-    Apply_Pose(*transform, pose);
+    if (World_Space_Run())
+        Apply_World_Pose(*transform, pose);
+    else
+        Apply_Pose(*transform, pose);
     switch (h.Cross_Boundary(One_Cycle)) {
         case Tween_Boundary::Toggle:
             Single_Button_On_OFF();

@@ -49,6 +49,8 @@ protected:
     virtual void On_One_Way_End() = 0;
     // The height arc added to y during a step; none by default.
     virtual const engine::AnimationCurve* Height_Arc() const { return nullptr; }
+    // Whether the poses of the run under way are world poses (else local to the parent).
+    virtual bool World_Space_Run() const { return false; }
 };
 
 }  // namespace game

@@ -166,7 +166,8 @@ TEST_F(ScrambledEggs, PlaysThroughThePlayersPressesToTheDeliveryAndUnlocksTheNex
                     }));
     EXPECT_EQ(objectives, test_shared::kScrambledEggsObjectives);
     EXPECT_EQ(plate->parent(), window->Delivery_Taker_Obj);
-    EXPECT_LT(glm::distance(plate->position(), window->Delivery_Taker_Obj->position()), 0.01f);
+    // On the tray: the carrier starts sliding out while the plate's last flight ends.
+    EXPECT_LT(glm::distance(plate->position(), window->Delivery_Taker_Obj->position()), 0.05f);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockedMax", 0), kEggsLevel + 1);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
 }

@@ -172,5 +172,29 @@ TEST(Pick_Drop_CustomAnimator, DropsLandWhereTheyAreSent) {
     }
 }
 
+TEST(Pick_Drop_CustomAnimator, ADropHandedToAMovedCarrierOnTheWayStillLandsOnItsSpot) {
+    Kitchen k(0, 1);
+    engine::Transform* carrier = engine::GameObject::Create("Delivery_Taker")->transform();
+    carrier->SetPosition({5, 1, -2});
+    carrier->SetEulerAngles({0, 45, 0});
+    carrier->SetLocalScale({2, 2, 2});
+    engine::Transform* spot = engine::GameObject::Create("Delivery_Spot")->transform();
+    spot->SetPosition({4, 1, -1});
+    k.Pick();
+    k.pan->transform->SetParent(nullptr, true);
+    k.pan->Drop_item_Anim(spot);
+    k.Frames(2);
+    // The delivery window takes the dish while it is still flying.
+    k.pan->transform->SetParent(carrier, true);
+    k.Frames(3);
+    ASSERT_EQ(k.record.back(), "drop 0");
+    ExpectNear(k.pan->transform->position(), {4, 1, -1}, "on the spot");
+    ExpectNear(k.pan->transform->lossyScale(), {1, 1, 1}, "its own size");
+    EXPECT_EQ(k.pan->transform->parent(), carrier);
+    // From there it rides the carrier.
+    carrier->SetPosition({5, 1, 3});
+    ExpectNear(k.pan->transform->position(), {4, 1, 4}, "moved with the carrier");
+}
+
 }  // namespace
 }  // namespace game
