@@ -181,7 +181,7 @@ void BuildGameplayScene() {
         MakeSource(world.fpsController->transform(), "Footsteps", Looping::Once);
     Build hotelAmbience = Build::Object("BG_Sounds_Hotel", world.hotel).Off();
     MakeSource(hotelAmbience.transform(), "Ambience", Looping::Loop);
-    const Hud hud = BuildHud(footsteps);
+    const Hud hud = BuildHud(footsteps, world.workingWomenData->transform());
 
     auto* recipes = Build::Object("Recipe_Manager").Add<game::Recipe_Manager>();
     BuildKitchen(world, hud, recipes);

@@ -98,11 +98,18 @@ namespace {
 using engine::Anchor;
 using engine::RectTransform;
 
-void HomeCanvas(Hud& hud, engine::AudioSource* footsteps) {
+void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* storyOnly) {
     engine::Canvas* canvas = engine::MakeCanvas("Canvas_WM", 0);
     RectTransform* root = engine::RootOf(canvas);
     hud.homeCanvas = canvas->gameObject;
-    const hud::Controls controls = hud::MakeControls(root, root, footsteps);
+    // The home stick and look area belong to the story side of the world, so they go when a
+    // kitchen level switches that side off instead of showing under the kitchen's own. Drawn
+    // below the home canvas, so its buttons stay over the look area.
+    engine::Canvas* controlsCanvas = engine::MakeCanvas("Canvas_WM_Controls", -1);
+    if (storyOnly)
+        controlsCanvas->transform->SetParent(storyOnly, false);
+    RectTransform* controlsRoot = engine::RootOf(controlsCanvas);
+    const hud::Controls controls = hud::MakeControls(controlsRoot, controlsRoot, footsteps);
     hud.homeInput = controls.merger;
     hud.lookArea = controls.look->gameObject;
     hud.pauseButtonWidget = hud::MakePauseButton(root, "PauseButton");
@@ -167,9 +174,9 @@ void OverlayCanvas(Hud& hud) {
 
 }  // namespace
 
-Hud BuildHud(engine::AudioSource* footsteps) {
+Hud BuildHud(engine::AudioSource* footsteps, engine::Transform* storyOnly) {
     Hud hud;
-    HomeCanvas(hud, footsteps);
+    HomeCanvas(hud, footsteps, storyOnly);
     BuildCookingCanvas(hud, footsteps);
     OverlayCanvas(hud);
     return hud;

@@ -25,6 +25,7 @@ class Image;
 class Joystick;
 class RectTransform;
 class Text;
+class Transform;
 class TouchField;
 }  // namespace engine
 
@@ -77,8 +78,9 @@ struct Hud {
     engine::Button* levelFailHomeButton = nullptr;
 };
 
-// Builds every canvas; footsteps play on `footsteps`.
-Hud BuildHud(engine::AudioSource* footsteps);
+// Builds every canvas; footsteps play on `footsteps`. The home stick and look area go below
+// `storyOnly` (what only the story shows), so they are gone in kitchen levels.
+Hud BuildHud(engine::AudioSource* footsteps, engine::Transform* storyOnly);
 
 // The pieces both control canvases are made of.
 namespace hud {
