@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <optional>
+#include <string_view>
+#include <utility>
 #include <variant>
 
 #include "content/LevelTable.h"
@@ -44,6 +47,26 @@ std::variant<int, std::string> RecipeLevel(const std::string& name) {
     return fmt::format("--recipe {}: no kitchen level cooks it (see --list-levels)", name);
 }
 
+// "WxH" with each side from 160 to 7680, or nullopt.
+std::optional<std::pair<int, int>> WindowSize(std::string_view text) {
+    const size_t x = text.find('x');
+    if (x == std::string_view::npos)
+        return std::nullopt;
+    auto side = [](std::string_view digits) -> std::optional<int> {
+        int v = 0;
+        const char* end = digits.data() + digits.size();
+        const auto [at, ec] = std::from_chars(digits.data(), end, v);
+        if (ec != std::errc{} || at != end || v < 160 || v > 7680)
+            return std::nullopt;
+        return v;
+    };
+    const std::optional<int> w = side(text.substr(0, x));
+    const std::optional<int> h = side(text.substr(x + 1));
+    if (!w || !h)
+        return std::nullopt;
+    return std::pair{*w, *h};
+}
+
 }  // namespace
 
 ParseOutcome ParseOptions(const std::vector<std::string>& args) {
@@ -63,8 +86,9 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     std::string recipe;
     CLI::Option* recipeOpt = cli.add_option(
         "--recipe", recipe, "Start the kitchen level that cooks this recipe (e.g. Scrambled_Egg)");
-    cli.add_flag("--autoplay", o.autoplay,
-                 "Let the bot play the level through the touch controls (with --headless)");
+    cli.add_flag(
+        "--autoplay", o.autoplay,
+        "Let the bot play the level through the touch controls (with --level or --recipe)");
     cli.add_flag("--list-levels", o.listLevels, "Print the level table and quit");
     cli.add_flag("--check-scenes", o.checkScenes,
                  "Build both scenes and every level, report unset references, quit");
@@ -72,6 +96,9 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", screenshot,
                    "Write the last rendered frame as a PNG (with --frames: render N frames)");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
+    std::string windowSize;
+    CLI::Option* windowSizeOpt =
+        cli.add_option("--window-size", windowSize, "Window size WxH in points (default 1280x720)");
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty())
@@ -103,10 +130,19 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
             return Fail(problem);
         o.level = level;
     }
-    if (o.autoplay && !o.headless)
-        return Fail("--autoplay runs without a window; add --headless");
     if (o.autoplay && !o.level)
         return Fail("--autoplay needs a level to play: add --level N or --recipe NAME");
+    if (windowSizeOpt->count() > 0) {
+        const std::optional<std::pair<int, int>> size = WindowSize(windowSize);
+        if (!size)
+            return Fail(fmt::format(
+                "--window-size {} is not WxH with each side from 160 to 7680 (e.g. 640x360)",
+                windowSize));
+        if (o.headless)
+            return Fail("--window-size needs the window; drop --headless");
+        o.windowWidth = size->first;
+        o.windowHeight = size->second;
+    }
     if (!dataDir.empty())
         o.dataDir = dataDir;
     o.framesGiven = framesOption->count() > 0;

@@ -13,9 +13,11 @@ struct Options {
     bool framesGiven = false;  // --frames was on the command line
     std::optional<std::string> screenshot;  // write the last frame as a PNG (window only)
     bool fullscreen = false;
+    int windowWidth = 1280;  // --window-size, in points
+    int windowHeight = 720;
     std::optional<std::string> dataDir;
     std::optional<int> level;  // 0-based level index to start in the gameplay scene
-    bool autoplay = false;     // the bot plays the level (headless only)
+    bool autoplay = false;     // the bot plays the level (headless or in the window)
     bool listLevels = false;
     bool checkScenes = false;
 };

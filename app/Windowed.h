@@ -6,7 +6,10 @@
 namespace app {
 
 // Opens the window at the menu (or, with --level, the gameplay scene at that level) and runs
-// until it is closed, or for --frames frames; returns the exit code.
+// until it is closed, or for --frames frames; returns the exit code. With --autoplay the bot
+// plays the level in the window at fixed 1/60 s frames, as it does headless, printing each
+// objective; the run ends with its result (0 only on success) and --screenshot writes the last
+// frame drawn (frame N with --frames N, else the success or stuck screen).
 int RunWindowed(const Options& opt);
 
 }  // namespace app
