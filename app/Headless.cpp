@@ -35,28 +35,34 @@ int RunAutoplay(engine::World& world, const Options& opt) {
         fmt::print("[{:6.1f} s] {}\n", o.time, o.text);
         std::fflush(stdout);
     });
-    const std::string last = result.objectives.empty() ? "(none)" : result.objectives.back().text;
-    switch (result.state) {
+    return PrintAutoplayResult(
+        result.state, result.gameSeconds, result.frames,
+        result.objectives.empty() ? "(none)" : result.objectives.back().text);
+}
+
+}  // namespace
+
+int PrintAutoplayResult(PlayState state, double gameSeconds, std::uint64_t frames,
+                        const std::string& lastObjective) {
+    switch (state) {
         case PlayState::Succeeded:
             fmt::print(
                 "Autoplay: success: the success dialogue shows after {:.1f} s of game time "
                 "({} frames)\n",
-                result.gameSeconds, result.frames);
+                gameSeconds, frames);
             return 0;
         case PlayState::Stuck:
             fmt::print(
                 "Autoplay: stuck at {:.1f} s: nothing new for {:.0f} s; last objective: {}\n",
-                result.gameSeconds, AutoplaySettings{}.stuckSeconds, last);
+                gameSeconds, AutoplaySettings{}.stuckSeconds, lastObjective);
             return 1;
         case PlayState::Playing:
             break;
     }
-    fmt::print("Autoplay: not finished after {} frames ({:.1f} s); last objective: {}\n",
-               result.frames, result.gameSeconds, last);
+    fmt::print("Autoplay: not finished after {} frames ({:.1f} s); last objective: {}\n", frames,
+               gameSeconds, lastObjective);
     return 1;
 }
-
-}  // namespace
 
 int RunHeadless(const Options& opt) {
     engine::World world;

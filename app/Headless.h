@@ -1,7 +1,11 @@
 // Headless: the game run without a window, for tests, bots and benchmarks.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "app/Options.h"
+#include "app/bot/Autoplay.h"
 
 namespace app {
 
@@ -17,6 +21,11 @@ inline constexpr int kAutoplayFrameLimit = 60 * 60 * 60;
 // plays the level instead, printing each objective as it appears, and the exit code is 0 only
 // when the level succeeded.
 int RunHeadless(const Options& opt);
+
+// Prints how a bot's run ended (success, stuck, or out of frames with its last objective) and
+// returns the exit code: 0 only on success.
+int PrintAutoplayResult(PlayState state, double gameSeconds, std::uint64_t frames,
+                        const std::string& lastObjective);
 
 // Prints the level table, one line per level starting with its index.
 void PrintLevelTable();

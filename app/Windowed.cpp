@@ -57,24 +57,7 @@ int Report(const Autoplay& bot, double gameSeconds, std::uint64_t frames, bool c
             frames, gameSeconds, LastText(bot));
         return 1;
     }
-    switch (bot.state()) {
-        case PlayState::Succeeded:
-            fmt::print(
-                "Autoplay: success: the success dialogue shows after {:.1f} s of game time "
-                "({} frames)\n",
-                gameSeconds, frames);
-            return 0;
-        case PlayState::Stuck:
-            fmt::print(
-                "Autoplay: stuck at {:.1f} s: nothing new for {:.0f} s; last objective: {}\n",
-                gameSeconds, AutoplaySettings{}.stuckSeconds, LastText(bot));
-            return 1;
-        case PlayState::Playing:
-            break;
-    }
-    fmt::print("Autoplay: not finished after {} frames ({:.1f} s); last objective: {}\n", frames,
-               gameSeconds, LastText(bot));
-    return 1;
+    return PrintAutoplayResult(bot.state(), gameSeconds, frames, LastText(bot));
 }
 
 // The bot plays the level in the window: it feeds the pointer router before each frame exactly
