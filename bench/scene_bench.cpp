@@ -73,7 +73,7 @@ void BM_GameplayFrameHomeLevel(benchmark::State& state) {
     Game g;
     g.Load(kHomeLevel);
     g.world.RunFrames(30, kFrame);
-    engine::Transform* rig = engine::GameObject::Find("FPSController")->transform();
+    engine::Transform* rig = engine::GameObject::Find("ThirdPerson")->transform();
     const glm::vec3 start = rig->position();
     for (auto _ : state) {
         // The merger republishes the stick every fixed step; hold it forward in between.

@@ -178,7 +178,7 @@ void BuildGameplayScene() {
     BuildMainAudio();
     Build::Object("AudioListener").Add<engine::AudioListener>();
     engine::AudioSource* footsteps =
-        MakeSource(world.fpsController->transform(), "Footsteps", Looping::Once);
+        MakeSource(world.thirdPerson->transform(), "Footsteps", Looping::Once);
     Build hotelAmbience = Build::Object("BG_Sounds_Hotel", world.hotel).Off();
     MakeSource(hotelAmbience.transform(), "Ambience", Looping::Loop);
     const Hud hud = BuildHud(footsteps, world.workingWomenData->transform());

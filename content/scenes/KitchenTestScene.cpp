@@ -193,7 +193,7 @@ void BuildKitchenTestScene() {
         l.intensity = 1.1f;
     });
     BuildHotel(w, env.transform());
-    BuildPlayer(w, place::Hotel);
+    BuildPlayer(w);
     Build::Object("AudioListener").Add<engine::AudioListener>();
     engine::AudioSource* footsteps =
         MakeSource(w.thirdPerson->transform(), "Footsteps", Looping::Once);

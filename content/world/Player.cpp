@@ -1,15 +1,13 @@
-// The player: the home rig (first person) and the kitchen rig (a body with an orbiting
-// camera). Both read the input the on-screen controls publish in StaticVariables, never the
-// device. The home rig stands in the house and the kitchen body in the hotel kitchen. The home
-// rig starts switched off; the level bootstrap switches it on for home levels (its camera then
-// draws over the kitchen one) and leaves it off for kitchen levels. The kitchen rig ignores the
-// stick and the drag while the home rig is on.
+// The player: one body with an orbiting camera, in the story and in the kitchen alike. Both
+// read the input the on-screen controls publish in StaticVariables, never the device. In story
+// levels the control rig "FPSController" gates that input (the level bootstrap switches it on,
+// scripted scenes switch it off); kitchen levels leave it off and read their own controls.
 #include "content/Build.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
-#include "engine/controllers/FirstPersonController.h"
 #include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/controllers/ThirdPersonController.h"
+#include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/core/StaticVariables.h"
 
@@ -37,63 +35,60 @@ Build Person(Build b, const Paint& clothes) {
 
 }  // namespace
 
-void BuildPlayer(SharedWorld& w, const glm::vec3& spawn) {
-    // Home: the rig turns with the drag and tilts its camera; the camera is the player's eyes.
-    Build fps = Build::Object("FPSController").At(spawn).Tag("Player").Body();
-    fps.CapsuleCollider(0.3f, kBodyHeight, ColliderUse::Solid, {0, kBodyHeight * 0.5f, 0});
-    Build eyes =
-        Build::Object("FirstPersonCharacter", fps).At({0, kEyeHeight, 0}).Tag("MainCamera");
-    auto* homeCam = eyes.Add<engine::Camera>();
-    homeCam->farClipPlane = 50.0f;
-    homeCam->depth = 1.0f;
-    fps.Add<engine::FirstPersonController>([&](engine::FirstPersonController& c) {
-        c.moveInput = Stick;
-        c.lookInput = Drag;
-        c.cameraTransform = eyes.transform();
-        c.walkSpeed = 2.0f;
-    });
-    // Off in the scene: the level bootstrap switches it on for home levels, and keeps
-    // re-applying the home side until it is on.
-    fps.Off();
+void BuildPlayer(SharedWorld& w) {
+    // The control rig: while it is on in a story level, the stick and the drag move the body and
+    // the camera; a scripted scene switches it off so the player stands still. Kitchen levels
+    // keep it off and drive the same body through the kitchen's own controls.
+    Build fps = Build::Object("FPSController").Off();
     w.fpsController = fps;
-    w.homeCamera = homeCam;
-
-    // Kitchen: the body walks where the stick points as seen from the camera behind it.
-    const glm::vec3 kitchenSpot = place::Hotel + glm::vec3(9.0f, 0.0f, -5.0f);
-    Build body =
-        Person(Build::Object("ThirdPerson").At(kitchenSpot).Tag("Player").Body(), paint::White);
-    engine::Ref<engine::GameObject> homeRig(fps.go());
-    auto unlessHome = [homeRig](glm::vec2 (*read)()) {
-        return [homeRig, read] {
-            const engine::GameObject* rig = homeRig.get();
-            return rig && rig->activeInHierarchy() ? glm::vec2(0.0f) : read();
+    engine::Ref<engine::GameObject> rig(fps.go());
+    engine::Ref<engine::GameObject> story(w.workingWomenData);
+    auto gated = [rig, story](glm::vec2 (*read)()) {
+        return [rig, story, read] {
+            const engine::GameObject* storySide = story.get();
+            const engine::GameObject* controls = rig.get();
+            const bool inStory = storySide && storySide->activeInHierarchy();
+            if (inStory && !(controls && controls->activeInHierarchy()))
+                return glm::vec2(0.0f);
+            return read();
         };
     };
+
+    // The body walks where the stick points as seen from the camera behind it; it stands in the
+    // kitchen until a story level places it. It sits on the ignore-raycast layer so neither the
+    // aim nor the camera's wall check ever stops on the player herself.
+    const glm::vec3 kitchenSpot = place::Hotel + glm::vec3(9.0f, 0.0f, -5.0f);
+    Build body =
+        Person(Build::Object("ThirdPerson").At(kitchenSpot).Tag("Player").Body(), paint::White)
+            .Layer(engine::Physics::kIgnoreRaycastLayer);
     Build cam = Build::Object("ThirdPersonCam")
                     .At(kitchenSpot + glm::vec3(0, 2.0f, -2.0f))
                     .Tag("MainCamera")
                     .Body()
-                    .SphereCollider(0.2f, ColliderUse::Trigger);
-    auto* kitchenCam = cam.Add<engine::Camera>();
-    kitchenCam->farClipPlane = 50.0f;
+                    .SphereCollider(0.2f, ColliderUse::Trigger)
+                    .Layer(engine::Physics::kIgnoreRaycastLayer);
+    auto* camera = cam.Add<engine::Camera>();
+    camera->farClipPlane = 50.0f;
     Build pivot = Build::Object("CamPivot").At(kitchenSpot + glm::vec3(0, kBodyHeight, 0));
     cam.Add<engine::ThirdPersonCamera>([&](engine::ThirdPersonCamera& c) {
         c.m_Target = body.transform();
         c.targetLookAt = pivot.transform();
-        c.lookInput = unlessHome(Drag);
+        c.lookInput = gated(Drag);
         c.distance = 1.8f;
         // The pivot rides above the head, so what the player aims at (the screen centre) is
         // never hidden behind her own head.
         c.height = kBodyHeight + 0.35f;
+        // Walls and furniture pull the camera in; the player's own layer never does.
+        c.collisionMask = 1u << 0;
     });
     body.Add<engine::ThirdPersonController>([&](engine::ThirdPersonController& c) {
-        c.moveInput = unlessHome(Stick);
+        c.moveInput = gated(Stick);
         c.cameraTransform = cam.transform();
         c.moveSpeed = 2.0f;
     });
     w.thirdPerson = body;
     w.thirdPersonCam = cam;
-    w.kitchenCamera = kitchenCam;
+    w.kitchenCamera = camera;
 }
 
 }  // namespace content

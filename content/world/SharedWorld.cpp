@@ -31,7 +31,7 @@ SharedWorld BuildSharedWorld() {
             .At({-12.0f + 6.0f * static_cast<float>(k % 3), 2.0f, k < 3 ? 10.0f : -22.0f})
             .Sphere(3.0f, paint::Grass);
     BuildPeople(w, story.transform());
-    BuildPlayer(w, place::House + glm::vec3(4.0f, 0.0f, -2.5f));
+    BuildPlayer(w);
     return w;
 }
 

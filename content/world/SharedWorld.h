@@ -72,7 +72,6 @@ struct SharedWorld {
     engine::GameObject* thirdPerson = nullptr;
     engine::GameObject* thirdPersonCam = nullptr;
     engine::GameObject* fpsController = nullptr;
-    engine::Camera* homeCamera = nullptr;
     engine::Camera* kitchenCamera = nullptr;
     // The people of the story: stand-ins the scripted scenes show and hide.
     engine::GameObject* homeLady = nullptr;
@@ -95,8 +94,8 @@ void BuildHotel(SharedWorld& world, engine::Transform* parent);
 void BuildCar(SharedWorld& world, engine::Transform* parent);
 // The people of the story, each where the day first meets them.
 void BuildPeople(SharedWorld& world, engine::Transform* parent);
-// The player's body, camera and both rigs, standing at `spawn`.
-void BuildPlayer(SharedWorld& world, const glm::vec3& spawn);
+// The player's body, camera and control rig.
+void BuildPlayer(SharedWorld& world);
 
 // The whole world: ground, sun, every part above.
 SharedWorld BuildSharedWorld();

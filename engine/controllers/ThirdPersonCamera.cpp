@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/physics/Physics.h"
 
 namespace engine {
 
@@ -103,8 +104,35 @@ void ThirdPersonCamera::Place() {
 }
 
 void ThirdPersonCamera::PlaceBehindPivot() {
-    if (m_Target)
-        transform->SetPosition(Pivot() - transform->forward() * distance);
+    if (!m_Target)
+        return;
+    const glm::vec3 pivot = Pivot();
+    const glm::vec3 back = -transform->forward();
+    float arm = distance;
+    if (collisionMask != 0) {
+        const float clear = ClearArm(pivot, back);
+        const float grown = hasArm_ ? arm_ + armReturnSpeed * Time::unscaledDeltaTime() : clear;
+        arm = std::min(clear, grown);
+    }
+    arm_ = arm;
+    hasArm_ = true;
+    transform->SetPosition(pivot + back * arm);
+}
+
+// The longest arm up to `distance` whose end keeps collisionRadius from every solid on the
+// mask: five rays, the arm itself and four along its sides, stand in for a sphere sweep.
+float ThirdPersonCamera::ClearArm(const glm::vec3& pivot, const glm::vec3& back) const {
+    const glm::vec3 right = transform->right() * collisionRadius;
+    const glm::vec3 up = transform->up() * collisionRadius;
+    const glm::vec3 offsets[] = {glm::vec3(0.0f), right, -right, up, -up};
+    float clear = distance;
+    for (const glm::vec3& offset : offsets) {
+        RaycastHit hit;
+        if (Physics::Raycast(pivot + offset, back, hit, distance + collisionRadius, collisionMask,
+                             QueryTriggerInteraction::Ignore))
+            clear = std::min(clear, hit.distance - collisionRadius);
+    }
+    return std::clamp(clear, std::min(minDistance, distance), distance);
 }
 
 void ThirdPersonCamera::PlacePivot() {

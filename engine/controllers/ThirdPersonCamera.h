@@ -8,7 +8,9 @@
 // followed body `m_Target`. `targetLookAt`, when set, is kept at the pivot with the camera's
 // rotation; it must not be an ancestor of the camera. A rotation given to the camera from
 // outside (a script placing it) is taken over as the new look angles, so the rig goes on from
-// there. There is no camera collision.
+// there. With a `collisionMask`, whatever solid lies on those layers between the pivot and the
+// camera pulls the camera in along its arm at once (it never stands inside a wall), and the arm
+// eases back out once the way is clear.
 //
 // A scripted turn (`Lerp_To`) owns the camera's rotation while it runs; the rig still keeps the
 // camera behind the pivot, so a turn toward a point ends with that point straight ahead. Its
@@ -16,6 +18,7 @@
 // turn where it is, as it holds every other timed step. The drag is ignored while paused.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -36,8 +39,12 @@ public:
     float lookSensitivity = 0.2f;       // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
-    bool lockCamera = false;        // while true the player cannot rotate the camera
-    bool Cam_Changing_Pos = false;  // true while a scripted turn runs
+    std::uint32_t collisionMask = 0;  // layers that pull the camera in; 0: no collision
+    float collisionRadius = 0.2f;     // the camera keeps this far from what it meets
+    float minDistance = 0.25f;        // the arm never gets shorter than this
+    float armReturnSpeed = 3.0f;      // metres per second the arm grows back
+    bool lockCamera = false;          // while true the player cannot rotate the camera
+    bool Cam_Changing_Pos = false;    // true while a scripted turn runs
 
     // Clears a turn cut off while the object was switched off.
     void OnEnable() override;
@@ -57,6 +64,8 @@ public:
 
     // The point the camera orbits: `height` above the body (the camera itself without one).
     glm::vec3 Pivot() const;
+    // How far behind the pivot the camera stands now (distance, or less against a wall).
+    float armLength() const { return hasArm_ ? arm_ : distance; }
 
 private:
     Routine Turn(glm::vec3 point, float t, bool release);
@@ -65,11 +74,14 @@ private:
     void PlaceBehindPivot();
     void PlacePivot();
     bool PivotUsable();
+    float ClearArm(const glm::vec3& pivot, const glm::vec3& back) const;
 
     RoutineHandle turn_;
     glm::quat placed_{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation the rig last gave
     bool hasPlaced_ = false;
     bool warnedPivot_ = false;
+    float arm_ = 0.0f;
+    bool hasArm_ = false;
 };
 
 }  // namespace engine

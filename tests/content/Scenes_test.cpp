@@ -62,7 +62,7 @@ TEST_F(Scenes, HomeLevelHandsTheViewToTheHomeRigAndKitchenLevelToTheKitchenRig) 
     ASSERT_NE(hub, nullptr);
     EXPECT_TRUE(hub->fpsController->activeInHierarchy());
     EXPECT_FALSE(hub->Canvas_Cooking->activeInHierarchy());
-    EXPECT_EQ(engine::Camera::main()->gameObject->name, "FirstPersonCharacter");
+    EXPECT_EQ(engine::Camera::main()->gameObject->name, "ThirdPersonCam");
 
     engine::PlayerPrefs::SetInt("currentLevel", 14);
     world.LoadSceneImmediately(content::kGameplayScene);
@@ -93,7 +93,7 @@ TEST_F(Scenes, TheStickWalksTheRigOfTheLevel) {
     const struct {
         int level;
         const char* walker;
-    } cases[] = {{0, "FPSController"}, {14, "ThirdPerson"}};
+    } cases[] = {{0, "ThirdPerson"}, {14, "ThirdPerson"}};
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetInt("currentLevel", c.level);
         world.LoadSceneImmediately(content::kGameplayScene);
