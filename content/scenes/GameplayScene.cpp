@@ -196,6 +196,10 @@ void BuildGameplayScene() {
     flow->Loading_Progress_text = hud.loadingText;
     flow->loadingRandomText = hud.loadingHint;
     flow->footstepsAudio = footsteps;
+    flow->Is_Level_Playable = [](int index) {
+        const LevelEntry* entry = FindLevel(index);
+        return entry && entry->available;
+    };
     WireButtons(hud, flow);
 
     // The bootstrap: it stands at the origin, where template roots are placed.

@@ -135,8 +135,21 @@ void GamePlayManager::nextLevel() {
     engine::Time::SetTimeScale(1.0f);
     f = PlayerPrefs::GetInt(PrefKeys::currentLevel, 0);
     int scene = kMenuScene;
-    if (f >= 0 && f < TotalLevels() - 1) {
-        f += 1;
+    const int total = TotalLevels();
+    int next = f >= 0 && f < total - 1 ? f + 1 : total;
+    // A level that cannot be played yet would open an empty world with nothing to do.
+    while (next < total && Is_Level_Playable && !Is_Level_Playable(next))
+        ++next;
+    if (next != f + 1 && f >= 0 && f < total - 1) {
+        if (next < total)
+            engine::Log("FLOW: level {} is not playable yet; Next goes on to level {}", f + 2,
+                        next + 1);
+        else
+            engine::Log("FLOW: no playable level after level {}; Next goes back to the menu",
+                        f + 1);
+    }
+    if (next < total) {
+        f = next;
         PlayerPrefs::SetInt(PrefKeys::currentLevel, f);
         scene = kGameplayScene;
     } else {

@@ -12,6 +12,8 @@
 // line.
 #pragma once
 
+#include <functional>
+
 #include "engine/Object.h"
 #include "engine/World.h"
 
@@ -40,6 +42,9 @@ public:
     int k = 0;                   // no behaviour
     bool successCalled = false;  // no behaviour
     bool loadCalled = false;     // no behaviour
+    // Whether a level index can be played yet (content sets it from its level table); unset,
+    // every level can. Next passes over the ones that cannot.
+    std::function<bool(int)> Is_Level_Playable;
 
     // Build indexes of the two scenes.
     static constexpr int kMenuScene = 0;
@@ -65,7 +70,7 @@ public:
     void success();
     // After 0.1 s: interstitial, store review after some levels, level-complete event.
     engine::Routine waitForAd();
-    // The dialogue's next button: the next level, or the menu after the last one.
+    // The dialogue's next button: the next playable level, or the menu after the last one.
     void nextLevel();
     // Shows the loading panel, moves the loading bar on and loads `sceneNo` after 1 s.
     void loadByAsync(int sceneNo);

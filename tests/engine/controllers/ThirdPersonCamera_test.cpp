@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -232,3 +233,31 @@ TEST_F(ThirdPersonCameraTest, TurnCutShortBySwitchingOffIsNoLongerUnderWay) {
 }
 
 }  // namespace
+
+TEST_F(ThirdPersonCameraTest, AWallBehindPullsTheCameraInAtOnceAndTheArmEasesBackOut) {
+    cam->collisionMask = 1u << 0;
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1.5f, -1.0f});
+    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.1f});
+    world.RunFrames(1);
+    // The wall's near face is 0.95 behind the pivot; the camera keeps its radius from it.
+    EXPECT_NEAR(cam->armLength(), 0.95f - cam->collisionRadius, 1e-3f);
+    EXPECT_GT(view()->position().z, -0.95f);
+
+    wall->SetActive(false);
+    world.RunFrames(1);
+    EXPECT_LT(cam->armLength(), 1.0f);  // no jump back out
+    world.RunFrames(120);
+    EXPECT_NEAR(cam->armLength(), 2.0f, 1e-3f);
+    ExpectNear(view()->position(), glm::vec3(0, 1.5f, -2.0f));
+}
+
+TEST_F(ThirdPersonCameraTest, LayersOffTheMaskNeverPullTheCameraIn) {
+    cam->collisionMask = 1u << 0;
+    GameObject* player = GameObject::Create("Player");
+    player->layer = 2;
+    player->transform()->SetPosition({0, 1.5f, -1.0f});
+    player->AddComponent<BoxCollider>()->SetSize({4, 4, 0.1f});
+    world.RunFrames(1);
+    EXPECT_NEAR(cam->armLength(), 2.0f, 1e-3f);
+}

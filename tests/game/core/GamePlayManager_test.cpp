@@ -213,6 +213,35 @@ TEST_F(GamePlayManagerTest, NextLevelAdvancesOrReturnsToTheMenuAfterTheLast) {
     }
 }
 
+TEST_F(GamePlayManagerTest, NextPassesOverLevelsThatCannotBePlayedYet) {
+    struct Case {
+        int current;
+        int stored;
+        int scene;
+        bool logged;
+    };
+    // Of five levels only 0, 1 and 3 can be played.
+    const Case cases[] = {
+        {0, 1, 1, false},
+        {1, 3, 1, true},  // 2 is passed over
+        {3, 1, 0, true},  // nothing after 3: the menu
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "currentLevel " << c.current);
+        PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        PlayerPrefs::SetInt(PrefKeys::currentLevel, c.current);
+        loads.clear();
+        log.Clear();
+        Build();
+        flow->Is_Level_Playable = [](int index) { return index == 0 || index == 1 || index == 3; };
+        flow->nextLevel();
+        EXPECT_EQ(PlayerPrefs::GetInt(PrefKeys::currentLevel, -1), c.stored);
+        world.RunSeconds(1.05);
+        EXPECT_EQ(loads, std::vector<int>{c.scene});
+        EXPECT_EQ(log.Count("FLOW: "), c.logged ? 1u : 0u);
+    }
+}
+
 TEST_F(GamePlayManagerTest, LoadingBarGainsEightTenthsAtOnce) {
     const float cases[][2] = {{0.0f, 0.8f}, {0.1f, 0.9f}, {0.5f, 1.0f}};
     for (const auto& c : cases) {
