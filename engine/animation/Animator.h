@@ -116,8 +116,11 @@ public:
     glm::quat GetIKRotation(AvatarIKGoal goal) const { return ikGoal(goal).rotation; }
     float GetIKPositionWeight(AvatarIKGoal goal) const { return ikGoal(goal).positionWeight; }
     float GetIKRotationWeight(AvatarIKGoal goal) const { return ikGoal(goal).rotationWeight; }
+    // The head's goal: where it looks and how fully (weight clamped to 0..1, 0 by default).
     void SetLookAtPosition(const glm::vec3& position);
     void SetLookAtWeight(float weight);
+    glm::vec3 GetLookAtPosition() const { return lookAt_.position; }
+    float GetLookAtWeight() const { return lookAt_.weight; }
     const IKGoal& ikGoal(AvatarIKGoal goal) const { return ik_[static_cast<int>(goal)]; }
     const LookAtGoal& lookAt() const { return lookAt_; }
 
