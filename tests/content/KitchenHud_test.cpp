@@ -124,7 +124,8 @@ TEST_F(KitchenHud, LevelCompletePanelsNextMovesTheDayOn) {
     EXPECT_TRUE(Router().IsReachable(next));
     EXPECT_TRUE(Router().IsReachable(Widget("Complete_Home_Button")));
     Tap("Complete_Next_Button");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"), kEggsLevel + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"),
+              content::testing::NextPlayableAfter(kEggsLevel));
 }
 
 TEST_F(KitchenHud, SuccessDialogueDrawsOverTheKitchenAndTakesTheTap) {
@@ -136,7 +137,8 @@ TEST_F(KitchenHud, SuccessDialogueDrawsOverTheKitchenAndTakesTheTap) {
     ASSERT_NE(next, nullptr);
     EXPECT_TRUE(Router().IsReachable(next));
     Tap("NextButton");
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"), kEggsLevel + 1);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"),
+              content::testing::NextPlayableAfter(kEggsLevel));
 }
 
 TEST_F(KitchenHud, DeliveryAnimationCarriesTheDishOutAndWinsTheLevel) {

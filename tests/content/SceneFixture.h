@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "content/LevelTable.h"
 #include "content/scenes/Scenes.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -15,6 +16,15 @@
 #include "engine/render/Camera.h"
 
 namespace content::testing {
+
+// Where the success dialogue's Next leads after `index`: the next level that can be played, or
+// the menu, which stores the second level for its selection.
+inline int NextPlayableAfter(int index) {
+    for (int k = index + 1; k < TotalLevels(); ++k)
+        if (FindLevel(k)->available)
+            return k;
+    return 1;
+}
 
 class SceneTest : public ::testing::Test {
 protected:

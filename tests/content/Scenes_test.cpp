@@ -132,12 +132,14 @@ TEST_F(Scenes, SuccessDialogueNextButtonLoadsTheNextLevel) {
     game::GamePlayManager::Instance()->success();
     world.RunFrames(2);
     Tap(world, "NextButton", 90);
-    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"), 1);
+    const int next = content::testing::NextPlayableAfter(0);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("currentLevel"), next);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockedMax"), 1);
     auto* boot = engine::FindObjectOfType<game::LevelManager>();
     ASSERT_NE(boot, nullptr);
-    EXPECT_EQ(boot->i, 1);
-    EXPECT_EQ(boot->currentLevel->name, "Level1(Clone)");
+    EXPECT_EQ(boot->i, next);
+    const bool prePlaced = content::FindLevel(next)->root == content::LevelRoot::PrePlaced;
+    EXPECT_EQ(boot->currentLevel->name, content::TemplateName(next) + (prePlaced ? "" : "(Clone)"));
 }
 
 class Menu : public SceneTest {
