@@ -95,35 +95,52 @@ void BabyRoom(SharedWorld& w, Transform* house) {
 void Kitchen(Transform* house) {
     Build room = Build::Object("HomeKitchen", house).At({-4.0f, 0.0f, -2.0f});
     Floor(room.transform(), "Tiles", 0.0f, 0.0f, 3.9f, 3.9f, paint::Tile).At({0, -0.04f, 0});
-    // Counter along the back wall, 60 cm deep and 90 cm high.
-    Build counter = Build::Object("Counter", room).At({0.3f, 0.0f, 1.6f});
+    // Counter along the back wall, 60 cm deep and 90 cm high, ending short of the bedroom door.
+    Build counter = Build::Object("Counter", room).At({-0.75f, 0.0f, 1.6f});
     Build::Object("Cabinets", counter)
         .At({0, 0.43f, 0})
-        .Box({3.2f, 0.86f, 0.6f}, paint::Wood)
+        .Box({2.2f, 0.86f, 0.6f}, paint::Wood)
         .Solid();
-    Build::Object("Top", counter).At({0, 0.88f, 0}).Box({3.3f, 0.04f, 0.64f}, paint::Marble);
-    Build::Object("Sink", counter).At({-0.6f, 0.86f, 0}).Box({0.6f, 0.06f, 0.4f}, paint::Steel);
-    Build::Object("Tap", counter).At({-0.6f, 1.02f, 0.22f}).Cylinder(0.04f, 0.28f, paint::Steel);
-    Build stove = Build::Object("Stove", counter).At({0.8f, 0.91f, 0});
+    Build::Object("Top", counter).At({0, 0.88f, 0}).Box({2.3f, 0.04f, 0.64f}, paint::Marble);
+    Build::Object("Sink", counter).At({-0.7f, 0.86f, 0}).Box({0.6f, 0.06f, 0.4f}, paint::Steel);
+    Build::Object("Tap", counter).At({-0.7f, 1.02f, 0.22f}).Cylinder(0.04f, 0.28f, paint::Steel);
+    Build stove = Build::Object("Stove", counter).At({0.05f, 0.91f, 0});
     for (int k = 0; k < 4; ++k)
         Build::Object("Burner" + std::to_string(k), stove)
             .At({-0.15f + 0.3f * static_cast<float>(k % 2), 0.0f,
                  -0.12f + 0.24f * static_cast<float>(k / 2)})
             .Cylinder(0.18f, 0.02f, paint::Black);
     Build::Object("Toaster", counter)
-        .At({1.4f, 0.99f, 0})
+        .At({0.75f, 0.99f, -0.05f})
         .Box({0.3f, 0.18f, 0.18f}, paint::Steel)
         .Solid();
     Build::Object("Shelf", room)
-        .At({0.3f, 1.6f, 1.8f})
+        .At({-0.75f, 1.6f, 1.8f})
         .Box({2.0f, 0.04f, 0.3f}, paint::Wood)
         .Solid();
-    Build::Object("JamBottleShelf", room)
-        .At({-0.3f, 1.69f, 1.8f})
-        .Cylinder(0.09f, 0.14f, paint::Pink);
-    Build fridge = Build::Object("Fridge", room).At({-1.5f, 0.0f, -1.4f});
-    Build::Object("Body", fridge).At({0, 0.9f, 0}).Box({0.75f, 1.8f, 0.7f}, paint::White).Solid();
-    Door(fridge.transform(), "FridgeDoor", {-0.375f, 0.0f, -0.36f}, WallAxis::AlongX, 0.75f,
+    // Along the west wall: the side counter where breakfast is put together.
+    Build side = Build::Object("SideCounter", room).At({-1.6f, 0.0f, 0.35f});
+    Build::Object("Cabinets", side).At({0, 0.43f, 0}).Box({0.6f, 0.86f, 1.9f}, paint::Wood).Solid();
+    Build::Object("Top", side).At({0, 0.88f, 0}).Box({0.64f, 0.04f, 2.0f}, paint::Marble);
+    // The fridge in the south-west corner, its door facing the room.
+    Build fridge = Build::Object("Fridge", room).At({-1.55f, 0.0f, -1.4f});
+    Build::Object("Back", fridge)
+        .At({-0.33f, 0.9f, 0})
+        .Box({0.08f, 1.8f, 0.75f}, paint::White)
+        .Solid();
+    Build::Object("Top", fridge).At({0, 1.76f, 0}).Box({0.7f, 0.08f, 0.75f}, paint::White).Solid();
+    Build::Object("Bottom", fridge).At({0, 0.2f, 0}).Box({0.7f, 0.4f, 0.75f}, paint::White).Solid();
+    Build::Object("SideNorth", fridge)
+        .At({0, 0.9f, 0.34f})
+        .Box({0.7f, 1.8f, 0.06f}, paint::White)
+        .Solid();
+    Build::Object("SideSouth", fridge)
+        .At({0, 0.9f, -0.34f})
+        .Box({0.7f, 1.8f, 0.06f}, paint::White)
+        .Solid();
+    Build::Object("ShelfLow", fridge).At({0, 0.75f, 0}).Box({0.6f, 0.02f, 0.62f}, paint::Glass);
+    Build::Object("ShelfHigh", fridge).At({0, 1.15f, 0}).Box({0.6f, 0.02f, 0.62f}, paint::Glass);
+    Door(fridge.transform(), "FridgeDoor", {0.36f, 0.0f, -0.375f}, WallAxis::AlongZ, 0.75f,
          paint::White);
 }
 
