@@ -411,6 +411,22 @@ TEST_F(AnimatorTest, IKGoalsHoldForOnePass) {
     EXPECT_EQ(animator->GetIKPosition(AvatarIKGoal::RightHand), glm::vec3(1, 2, 3));
 }
 
+TEST_F(AnimatorTest, TheLookAtGoalIsClampedAndReadBack) {
+    Build(nullptr);
+    struct Case {
+        float set, read;
+    };
+    for (const Case& c : std::vector<Case>{{-1.0f, 0.0f}, {0.25f, 0.25f}, {3.0f, 1.0f}}) {
+        animator->SetLookAtWeight(c.set);
+        EXPECT_FLOAT_EQ(animator->GetLookAtWeight(), c.read);
+    }
+    animator->SetLookAtPosition({1, 2, 3});
+    EXPECT_EQ(animator->GetLookAtPosition(), glm::vec3(1, 2, 3));
+    world.Tick(0.1);  // a pass without a hook that looks lets go of the head
+    EXPECT_FLOAT_EQ(animator->GetLookAtWeight(), 0.0f);
+    EXPECT_EQ(animator->GetLookAtPosition(), glm::vec3(1, 2, 3));
+}
+
 TEST_F(AnimatorTest, EvaluateStepsAndRunsTheIKPassAtOnce) {
     auto clip = Clip("Wave", 1.0f);
     clip->SetCurve("Arm/Hand", AnimatedProperty::PositionX, AnimationCurve::Linear(0, 0, 1, 1));
