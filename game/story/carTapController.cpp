@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/World.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/ui/Text.h"
 #include "game/core/Singleton.h"
@@ -55,8 +56,11 @@ void carTapController::Update() {
 }
 
 engine::Routine carTapController::SlowDown() {
+    // Steps on a fixed 0.3 s beat from the release, so frame rounding never adds up.
+    double due = engine::Time::time();
     while (true) {
-        co_await engine::wait_seconds(kSlowDownStep);
+        due += kSlowDownStep;
+        co_await engine::wait_seconds(due - engine::Time::time());
         engine::NavMeshAgent* agent = Agent();
         if (!agent)
             break;

@@ -1,6 +1,7 @@
 #include "game/story/narrationHandler.h"
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Text.h"
 #include "game/story/narrationLevel.h"
@@ -31,9 +32,10 @@ void narrationHandler::OnEnable() {
         controller->SetActive(false);
     if (narrationMenu)
         narrationMenu->SetActive(true);
-    // Nothing to say: hand the controls straight back rather than leave the player stuck.
+    // Nothing to say: hand the controls back rather than leave the player stuck, a frame
+    // later so that the level's listener, added right after the switch-on, still runs.
     if (i == 0) {
-        Finish();
+        StartCoroutine(EndEmpty());
         return;
     }
     ShowLine(0);
@@ -70,6 +72,11 @@ void narrationHandler::Finish() {
     gameObject->SetActive(false);
 }
 
+engine::Routine narrationHandler::EndEmpty() {
+    co_await engine::next_frame();
+    Finish();
+}
+
 engine::Routine narrationHandler::TypeLine(int line) {
     nextEnable = false;
     if (typingAudio)
@@ -79,11 +86,16 @@ engine::Routine narrationHandler::TypeLine(int line) {
     const std::string words = LineOf(line);
     SetText(narrationText, "");
     SetText(displayBox, "<b>" + name + " :</b>  ");
+    // A fixed beat from the start, so a line takes its length times the pace even when a
+    // frame is longer than one character (several are then typed in that frame).
+    double due = engine::Time::time();
     for (size_t k = 0; k < words.size(); ++k) {
         const std::string typed = words.substr(0, k + 1);
         SetText(narrationText, typed);
         SetText(displayBox, "<b>" + name + " :</b>  " + typed);
-        co_await engine::wait_seconds(kSecondsPerCharacter);
+        due += kSecondsPerCharacter;
+        if (const double left = due - engine::Time::time(); left > 0.0)
+            co_await engine::wait_seconds(left);
     }
     nextEnable = true;
     if (typingAudio)

@@ -4,8 +4,8 @@
 // `_nL` (the speaker's name and the line, 0.02 s a character, with the typing sound). The next
 // button (nextString) is ignored while a line is typing; after it, it shows the next line at
 // once. Dismissing the last line hides the box, raises _newEvent, gives the controls back,
-// drops the run-time listeners and switches the box off. A conversation with no lines ends as
-// soon as it starts, and an empty line is shown as just the name, ready for next, so the
+// drops the run-time listeners and switches the box off. A conversation with no lines ends on the
+// next frame, and an empty line is shown as just the name, ready for next, so the
 // player is never left without controls.
 #pragma once
 
@@ -51,6 +51,7 @@ public:
 
 private:
     engine::Routine TypeLine(int line);
+    engine::Routine EndEmpty();
     void ShowLine(int line);
     void Finish();
     const std::string& NameOf(int line) const;

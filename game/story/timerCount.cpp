@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -22,8 +23,11 @@ void timerCount::OnEnable() {
 }
 
 engine::Routine timerCount::Countdown() {
+    // Whole seconds from the start, so frame rounding never adds up over a long count.
+    double due = engine::Time::time();
     while (true) {
-        co_await engine::wait_seconds(1.0);
+        due += 1.0;
+        co_await engine::wait_seconds(due - engine::Time::time());
         --time;
         if (timerFill)
             timerFill->SetFillAmount(timerFill->fillAmount() +
