@@ -30,6 +30,7 @@
 #include "game/interaction/Utensils_Refrences.h"
 #include "game/recipes/Recipe.h"
 #include "game/recipes/Recipe_Manager.h"
+#include "game/story/narrationHandler.h"
 
 namespace content {
 
@@ -58,6 +59,9 @@ void FillHub(game::referenceManager& hub, const SharedWorld& w, const Hud& hud,
     hub.receptionistLady = w.receptionistLady;
     hub.instructionsPanel = hud.instructionsPanel;
     hub.narrationBox = hud.narrationBox;
+    hub.NH = hud.narration;
+    hud.narration->controller = w.fpsController;
+    hub.Timer = hud.storyTimer;  // the story countdown (breakfast toaster and later)
     hub.dialogueText = hud.dialogueText;
     hub.pauseButton = hud.pauseButton;
     hub.Canvas_Cooking = hud.cookingCanvas;

@@ -1,9 +1,13 @@
 #include "content/ui/Hud.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include "content/ui/KitchenHud.h"
 #include "engine/GameObject.h"
+#include "engine/animation/Animation.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -12,6 +16,9 @@
 #include "engine/ui/TouchField.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/interaction/Controller_Marger.h"
+#include "game/story/fadeScreenScript.h"
+#include "game/story/narrationHandler.h"
+#include "game/story/timerCount.h"
 
 namespace content {
 
@@ -98,6 +105,107 @@ namespace {
 using engine::Anchor;
 using engine::RectTransform;
 
+// The narration box: the speaker's name on a tab, the line typed below it and a Next button
+// bottom-right. The line is shown through displayBox (name and line as rich text);
+// narrationText holds the bare line for whoever reads it and stays hidden.
+void NarrationBox(Hud& hud, RectTransform* root) {
+    RectTransform* holder = engine::MakeRect("NarrationBox", root, {Anchor::Stretch, {}, {}});
+    // Before the handler, so it is on when the handler starts it.
+    auto* typing = holder->gameObject->AddComponent<engine::AudioSource>();
+    typing->playOnAwake = false;
+    typing->loop = true;
+    auto* nh = holder->gameObject->AddComponent<game::narrationHandler>();
+    nh->typingAudio = typing;
+
+    engine::Image* menu = engine::MakeImage("NarrationMenu", holder,
+                                            {Anchor::Bottom, {0, 50}, {1300, 280}}, hud::kPanel);
+    RectTransform* box = menu->rectTransform();
+    engine::Text* name =
+        engine::MakeText("NarratorText", box, "", {Anchor::TopLeft, {40, -18}, {700, 56}}, 40);
+    name->alignment = engine::TextAnchor::MiddleLeft;
+    name->fontStyle = engine::FontStyle::Bold;
+    name->color = hud::kButton;
+    engine::Text* display =
+        engine::MakeText("DisplayBox", box, "", {Anchor::Top, {-130, -80}, {1000, 170}}, 40);
+    display->alignment = engine::TextAnchor::UpperLeft;
+    engine::Text* line =
+        engine::MakeText("NarrationText", box, "", {Anchor::Top, {-130, -80}, {1000, 170}}, 40);
+    line->gameObject->SetActive(false);
+    engine::Button* next =
+        engine::MakeButton("NextButton", box, "Next", {Anchor::BottomRight, {-30, 30}, {240, 110}});
+    next->gameObject->GetComponent<engine::Image>()->color = hud::kButton;
+    next->gameObject->transform()
+        ->Find("Text")
+        ->gameObject->GetComponent<engine::Text>()
+        ->fontSize = 48;
+    next->onClick.AddConfigured([nh] { nh->nextString(); });
+
+    nh->narrationMenu = menu->gameObject;
+    nh->narratorText = name->gameObject;
+    nh->displayBox = display->gameObject;
+    nh->narrationText = line->gameObject;
+    menu->gameObject->SetActive(false);
+    hud.narrationBox = holder->gameObject;
+    hud.narration = nh;
+    hud.narrationNextButton = next;
+    holder->gameObject->SetActive(false);
+}
+
+// The story countdown: a ring filling clockwise round the remaining seconds, right of centre
+// where it hides nothing the player looks at. Off until a level starts it.
+void StoryTimer(Hud& hud, RectTransform* root) {
+    RectTransform* widget =
+        engine::MakeRect("StoryTimer", root, {Anchor::Right, {-60, 120}, {220, 220}});
+    // Nothing here catches touches: the look area goes on beneath.
+    engine::MakeImage("TimerBack", widget, {Anchor::Stretch, {}, {}}, hud::kPanel, "Circle")
+        ->raycastTarget = false;
+    engine::Image* fill = engine::MakeImage("TimerFill", widget, {Anchor::Stretch, {}, {-24, -24}},
+                                            hud::kButton, "Circle");
+    fill->type = engine::ImageType::Filled;
+    fill->fillMethod = engine::FillMethod::Radial360;
+    fill->SetFillAmount(0.0f);
+    fill->raycastTarget = false;
+    engine::MakeImage("TimerHole", widget, {Anchor::Stretch, {}, {-70, -70}}, hud::kPanel, "Circle")
+        ->raycastTarget = false;
+    engine::Text* seconds =
+        engine::MakeText("TimerText", widget, "", {Anchor::Stretch, {}, {}}, 72);
+    auto* timer = widget->gameObject->AddComponent<game::timerCount>();
+    timer->timerText = seconds->gameObject;
+    timer->timerFill = fill;
+    timer->fpsNonDrag = hud.lookArea;
+    timer->time = 3;
+    hud.storyTimer = widget->gameObject;
+    hud.storyTimerCount = timer;
+    widget->gameObject->SetActive(false);
+}
+
+// Drawn last so it covers everything while a level sets up; it never catches touches. Layers
+// of shade go one by one, so the screen is black for a moment and clear well within the two
+// seconds it stays (fadeScreenScript then switches it off).
+void FadeScreen(Hud& hud, RectTransform* root) {
+    constexpr int kLayers = 6;
+    constexpr float kLayerAlpha = 0.55f;  // six of them leave under 1% showing through
+    constexpr float kBlackFor = 0.5f;
+    constexpr float kLayerStep = 0.2f;
+    RectTransform* fade = engine::MakeRect("FadeScreen", root, {Anchor::Stretch, {}, {}});
+    auto clip = std::make_shared<engine::AnimationClip>("FadeOut");
+    for (int k = 0; k < kLayers; ++k) {
+        const std::string name = "Shade" + std::to_string(k + 1);
+        engine::Image* shade = engine::MakePanel(name, fade, {0, 0, 0, kLayerAlpha});
+        shade->raycastTarget = false;
+        clip->AddActiveKey(name, 0.0f, true);
+        clip->AddActiveKey(name, kBlackFor + kLayerStep * static_cast<float>(k), false);
+    }
+    auto* player = fade->gameObject->AddComponent<engine::Animation>();
+    player->clip = clip;
+    player->playAutomatically = true;
+    auto* script = fade->gameObject->AddComponent<game::fadeScreenScript>();
+    script->fadeCtrl = player;
+    script->fadeAnimation = clip;
+    hud.fadeScreen = fade->gameObject;
+    fade->gameObject->SetActive(false);
+}
+
 void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* storyOnly) {
     engine::Canvas* canvas = engine::MakeCanvas("Canvas_WM", 0);
     RectTransform* root = engine::RootOf(canvas);
@@ -122,12 +230,8 @@ void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* sto
                                         {Anchor::Stretch, {}, {-40, -20}}, 44);
     objective->gameObject->SetActive(false);
 
-    engine::Image* narration = engine::MakeImage(
-        "NarrationBox", root, {Anchor::Bottom, {0, 60}, {1200, 220}}, hud::kPanel);
-    engine::MakeText("NarrationText", narration->rectTransform(), "",
-                     {Anchor::Stretch, {}, {-60, -40}}, 40);
-    hud.narrationBox = narration->gameObject;
-    narration->gameObject->SetActive(false);
+    NarrationBox(hud, root);
+    StoryTimer(hud, root);
 
     const hud::DialogueBox pause =
         hud::MakeDialogue(root, "PausePanel", "Paused", "ResumeButton", "Resume", 2);
@@ -135,12 +239,7 @@ void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* sto
     hud.resumeButton = pause.button;
     hud.menuButton = hud::AddDialogueButton(pause, "MenuButton", "Menu", 1);
 
-    // Drawn last so it covers everything while it fades; it never catches touches. It starts
-    // clear: nothing fades it out yet, and an opaque screen would hide the level.
-    engine::Image* fade = engine::MakePanel("FadeScreen", root, {0, 0, 0, 0});
-    fade->raycastTarget = false;
-    hud.fadeScreen = fade->gameObject;
-    fade->gameObject->SetActive(false);
+    FadeScreen(hud, root);
 }
 
 // Above every other canvas, so the end of a level reads and takes taps wherever it happens.

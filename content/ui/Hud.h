@@ -34,6 +34,8 @@ class Controller_Marger;
 class Objective_FewSec;
 class Timer_Scripts;
 class UI_Handler;
+class narrationHandler;
+class timerCount;
 }  // namespace game
 
 namespace content {
@@ -50,8 +52,12 @@ struct Hud {
     engine::Button* pauseButtonWidget = nullptr;
     engine::GameObject* instructionsPanel = nullptr;
     engine::Text* dialogueText = nullptr;
-    engine::GameObject* narrationBox = nullptr;
-    engine::GameObject* fadeScreen = nullptr;
+    engine::GameObject* narrationBox = nullptr;  // carries `narration`; off at start
+    game::narrationHandler* narration = nullptr;
+    engine::Button* narrationNextButton = nullptr;
+    engine::GameObject* fadeScreen = nullptr;  // carries fadeScreenScript
+    engine::GameObject* storyTimer = nullptr;  // the story countdown, off at start
+    game::timerCount* storyTimerCount = nullptr;
     game::Controller_Marger* homeInput = nullptr;
     // Overlay canvas.
     engine::GameObject* overlayCanvas = nullptr;

@@ -202,7 +202,11 @@ void Lounge(SharedWorld& w, Transform* house) {
     // The main door: 1 m wide, hinged on its west side, opening inward.
     Build door = Door(room.transform(), "MainDoor", {-0.5f, 0.0f, -2.0f}, WallAxis::AlongX, 1.0f,
                       paint::DarkWood);
-    door.Add<game::mainDoorOpenClose>();
+    const DoorSwing swing = AddDoorSwing(door);
+    door.Add<game::mainDoorOpenClose>([&](game::mainDoorOpenClose& d) {
+        d.openAnimation = swing.open;
+        d.closeAnimation = swing.close;
+    });
     w.mainDoor = door;
 }
 
@@ -230,9 +234,10 @@ void BuildHouse(SharedWorld& w, engine::Transform* parent) {
     Wall(h, "KitchenArch", WallAxis::AlongZ, -2.0f, -4.0f, 0.0f, {{-2.0f, 2.0f}});
     Wall(h, "LoungeArch", WallAxis::AlongZ, 2.0f, -4.0f, 0.0f, {{-2.0f, 2.0f}});
 
-    w.bedRoomDoor = Door(h, "BedRoomDoor", {-3.45f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f);
-    w.washRoomDoor = Door(h, "WashRoomDoor", {-0.45f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f);
-    Door(h, "BabyRoomDoor", {3.55f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f);
+    w.bedRoomDoor = RoomDoor(Door(h, "BedRoomDoor", {-3.45f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f));
+    w.washRoomDoor =
+        RoomDoor(Door(h, "WashRoomDoor", {-0.45f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f));
+    RoomDoor(Door(h, "BabyRoomDoor", {3.55f, 0.0f, 0.0f}, WallAxis::AlongX, 0.9f));
 
     Bedroom(h);
     Washroom(h);

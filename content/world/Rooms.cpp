@@ -1,7 +1,11 @@
 #include "content/world/Rooms.h"
 
 #include <algorithm>
+#include <memory>
 #include <vector>
+
+#include "engine/animation/Animation.h"
+#include "game/story/doorOpenClose.h"
 
 namespace content {
 
@@ -58,6 +62,33 @@ Build Door(engine::Transform* parent, const std::string& name, const glm::vec3& 
                                                       : glm::vec3(0.06f, -0.05f, width * 0.4f);
     Build::Object("Knob", leaf).At(knobAt).Sphere(0.07f, paint::Steel);
     return pivot;
+}
+
+DoorSwing AddDoorSwing(Build& door) {
+    constexpr float kSwingSeconds = 1.0f;
+    constexpr float kOpenAngle = -90.0f;  // the leaf swings from +X round to +Z
+    const std::string& name = door.go()->name;
+    auto open = std::make_shared<engine::AnimationClip>(name + "_Open");
+    open->SetCurve("", engine::AnimatedProperty::EulerY,
+                   engine::AnimationCurve::EaseInOut(0.0f, 0.0f, kSwingSeconds, kOpenAngle));
+    auto close = std::make_shared<engine::AnimationClip>(name + "_Close");
+    close->SetCurve("", engine::AnimatedProperty::EulerY,
+                    engine::AnimationCurve::EaseInOut(0.0f, kOpenAngle, kSwingSeconds, 0.0f));
+    door.Add<engine::Animation>([&](engine::Animation& a) {
+        a.playAutomatically = false;
+        a.AddClip(open);
+        a.AddClip(close);
+    });
+    return {open, close};
+}
+
+Build RoomDoor(Build door) {
+    const DoorSwing swing = AddDoorSwing(door);
+    door.Add<game::doorOpenClose>([&](game::doorOpenClose& d) {
+        d.openAnimation = swing.open;
+        d.closeAnimation = swing.close;
+    });
+    return door;
 }
 
 }  // namespace content

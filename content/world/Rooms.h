@@ -8,6 +8,7 @@
 #include <string>
 
 #include "content/Build.h"
+#include "engine/animation/AnimationClip.h"
 
 namespace content {
 
@@ -36,5 +37,15 @@ Build Floor(engine::Transform* parent, const std::string& name, float x, float z
 // gap toward +X (AlongX walls) or +Z (AlongZ walls). Solid and tagged "door".
 Build Door(engine::Transform* parent, const std::string& name, const glm::vec3& hinge,
            WallAxis axis, float width, const Paint& p = paint::Wood);
+
+// The swing of a door built by Door: a clip player on the pivot with the opening and closing
+// clips (a quarter turn toward +Z in a second).
+struct DoorSwing {
+    engine::AnimationClipPtr open;
+    engine::AnimationClipPtr close;
+};
+DoorSwing AddDoorSwing(Build& door);
+// A room door the action button opens and closes (doorOpenClose with its swing).
+Build RoomDoor(Build door);
 
 }  // namespace content
