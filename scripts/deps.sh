@@ -4,7 +4,7 @@
 dayshift_build_packages=(
   build-essential cmake ninja-build pkg-config git
   libglm-dev libbullet-dev nlohmann-json3-dev libstb-dev libsqlite3-dev libspdlog-dev
-  libcli11-dev libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev fonts-dejavu-core
+  libcli11-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
 dayshift_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind)

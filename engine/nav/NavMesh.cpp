@@ -7,29 +7,16 @@
 
 namespace engine {
 
-namespace {
-
-bool Finite(const glm::vec3& v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-}  // namespace
-
 bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) {
+    if (const NavigationSystem* nav = World::Get().FindService<NavigationSystem>())
+        return nav->CalculatePath(from, to, path);
+    // No navigation service yet: open ground everywhere.
     path.ClearCorners();
-    if (!Finite(from) || !Finite(to))
-        return false;
-    const NavigationSystem* nav = World::Get().FindService<NavigationSystem>();
-    if (nav && !nav->IsWalkable(from))
-        return false;
-
-    glm::vec3 end(to.x, from.y, to.z);
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(from[i]) || !std::isfinite(to[i]))
+            return false;
+    path.corners = {from, {to.x, from.y, to.z}};
     path.status = NavMeshPathStatus::Complete;
-    if (nav && !nav->IsWalkable(end)) {
-        end = nav->ClosestWalkable(end);
-        path.status = NavMeshPathStatus::Partial;
-    }
-    path.corners = {from, end};
     return true;
 }
 

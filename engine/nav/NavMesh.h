@@ -1,9 +1,15 @@
-// NavMesh: path finding, behind one function so that a real navigation mesh can replace it.
+// NavMesh: path finding over the current world's walkable ground.
 //
-// The ground is open: the walkable surface is the level plane through the start point, so a
-// target is dropped onto that plane and the path is the straight line to it. The world's
-// NavigationSystem may bound the ground to a rectangle: a start outside it has no path, and a
-// target outside it gets a partial path that ends at the rectangle's edge.
+// Once the world's NavigationSystem has built a navigation mesh (see NavigationSystem.h), a
+// path is the corner list of the shortest way over that mesh: around obstacles, through open
+// doorways, never through a shut door. An unreachable target gets a partial path to the
+// reachable point nearest to it; a start off the mesh gets none.
+//
+// Until a mesh is built the ground is open, as it always was: the walkable surface is the level
+// plane through the start point, so a target is dropped onto that plane and the path is the
+// straight line to it. The NavigationSystem may bound the ground to a rectangle: a start
+// outside it has no path, and a target outside it gets a partial path that ends at the
+// rectangle's edge.
 #pragma once
 
 #include <glm/glm.hpp>

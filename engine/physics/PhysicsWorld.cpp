@@ -193,6 +193,15 @@ bool PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction, 
 // Trigger events
 // --------------------------------------------------------------------------------------------
 
+std::vector<Collider*> PhysicsWorld::colliders() const {
+    std::vector<Collider*> out;
+    out.reserve(count_);
+    for (const Entry& e : entries_)
+        if (e.collider)
+            out.push_back(e.collider);
+    return out;
+}
+
 size_t PhysicsWorld::contactCount() const {
     return static_cast<size_t>(
         std::count_if(pairs_.begin(), pairs_.end(), [](const Pair& p) { return !p.dead; }));

@@ -56,6 +56,8 @@ public:
 
     // Colliders in the world now.
     size_t colliderCount() const { return count_; }
+    // Those colliders, in no particular order.
+    std::vector<Collider*> colliders() const;
     // Pairs in contact as of the last fixed step (less those that left since).
     size_t contactCount() const;
 
