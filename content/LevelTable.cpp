@@ -89,8 +89,8 @@ using R = game::Recipe;
 
 constexpr std::array kTable{
     // Morning at home: levels 1 to 12 are the numbered scripts.
-    Story(0, "Level1_Start", K::Home, kIndoors, "Wake up, wash the face, brush the teeth"),
-    Story(1, "level2_Toast", K::Home, kIndoors, "Breakfast: toast with jam and a milkshake"),
+    Playable(Story(0, "Level1_Start", K::Home, kIndoors, "Wake up, wash the face, brush the teeth")),
+    Playable(Story(1, "level2_Toast", K::Home, kIndoors, "Breakfast: toast with jam and a milkshake")),
     Story(2, "level3_Dishwash", K::Home, kIndoors, "Wash the breakfast dishes"),
     Story(3, "level4_feeder", K::Home, kIndoors, "Prepare the baby's feeder"),
     Story(4, "Level5_ChangeClothes", K::Home, kIndoors, "Change into the office dress"),

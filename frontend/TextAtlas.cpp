@@ -15,12 +15,15 @@ constexpr int kFirstAscii = 32;
 constexpr int kAsciiCount = 95;  // 32..126
 constexpr int kFirstLatin = 160;
 constexpr int kLatinCount = 96;  // 160..255
+constexpr int kFirstArrow = 0x2190;
+constexpr int kArrowCount = 10;  // the eight directions and two double-headed ones
 
 }  // namespace
 
 struct TextAtlas::Packed {
     stbtt_packedchar ascii[kAsciiCount];
     stbtt_packedchar latin[kLatinCount];
+    stbtt_packedchar arrows[kArrowCount];
 };
 
 TextAtlas::TextAtlas() = default;
@@ -47,7 +50,7 @@ engine::Status TextAtlas::Build(const std::string& fontDir) {
     for (int f = 0; f < 2; ++f) {
         glyphs_[f].resize(1);
         Packed& p = glyphs_[f][0];
-        stbtt_pack_range ranges[2] = {};
+        stbtt_pack_range ranges[3] = {};
         ranges[0].font_size = kBaseSize;
         ranges[0].first_unicode_codepoint_in_range = kFirstAscii;
         ranges[0].num_chars = kAsciiCount;
@@ -56,7 +59,11 @@ engine::Status TextAtlas::Build(const std::string& fontDir) {
         ranges[1].first_unicode_codepoint_in_range = kFirstLatin;
         ranges[1].num_chars = kLatinCount;
         ranges[1].chardata_for_range = p.latin;
-        if (!stbtt_PackFontRanges(&pack, fontData_[f].data(), 0, ranges, 2)) {
+        ranges[2].font_size = kBaseSize;
+        ranges[2].first_unicode_codepoint_in_range = kFirstArrow;
+        ranges[2].num_chars = kArrowCount;
+        ranges[2].chardata_for_range = p.arrows;
+        if (!stbtt_PackFontRanges(&pack, fontData_[f].data(), 0, ranges, 3)) {
             stbtt_PackEnd(&pack);
             return engine::Status::Fail(std::string("glyphs do not fit the atlas: ") + files[f]);
         }
@@ -96,6 +103,9 @@ GlyphQuad TextAtlas::Glyph(FontFace face, std::uint32_t codePoint) const {
     } else if (codePoint >= kFirstLatin && codePoint < kFirstLatin + kLatinCount) {
         chars = p.latin;
         index = static_cast<int>(codePoint) - kFirstLatin;
+    } else if (codePoint >= kFirstArrow && codePoint < kFirstArrow + kArrowCount) {
+        chars = p.arrows;
+        index = static_cast<int>(codePoint) - kFirstArrow;
     }
     float x = 0.0f, y = 0.0f;
     stbtt_aligned_quad q;

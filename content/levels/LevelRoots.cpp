@@ -2,6 +2,7 @@
 
 #include "content/Build.h"
 #include "content/LevelTable.h"
+#include "content/levels/StoryLevels.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "game/core/ISHomeLevel.h"
@@ -27,6 +28,7 @@ void FillLevelRoot(engine::GameObject& root, const LevelEntry& entry) {
         root.AddComponent<game::Recipe_Seletctor>()->_Recipe = *entry.recipe;
     // Where the level's script will put the player; named after the script for readers.
     Build::Object(std::string(entry.script), root.transform());
+    BuildStoryLevel(entry.script, root);
 }
 
 void BuildPrePlacedRoots(engine::GameObject& levelManager) {

@@ -9,6 +9,8 @@
 #include "content/levels/LevelRoots.h"
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/story/HomeChores.h"
+#include "content/story/StoryHud.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
@@ -79,7 +81,6 @@ void FillHub(game::referenceManager& hub, const SharedWorld& w, const Hud& hud,
     engine::GameObject* house = w.house;
     hub.fridgeDoor = FindObject(house, "HomeKitchen/Fridge/FridgeDoor");
     hub.toaster = FindObject(house, "HomeKitchen/Counter/Toaster");
-    hub.jamBottleShelf = FindObject(house, "HomeKitchen/JamBottleShelf");
     hub.cupBoardDoor = FindObject(house, "BedRoom/CupBoard/CupBoardDoor");
     hub.CupBoardDoor = hub.cupBoardDoor;
     hub.roombaby = FindObject(house, "BabyRoom/Crib/RoomBaby");
@@ -189,7 +190,10 @@ void BuildGameplayScene() {
 
     auto* recipes = Build::Object("Recipe_Manager").Add<game::Recipe_Manager>();
     BuildKitchen(world, hud, recipes);
-    FillHub(*Build::Object("referenceManager").Add<game::referenceManager>(), world, hud, recipes);
+    auto* hub = Build::Object("referenceManager").Add<game::referenceManager>();
+    FillHub(*hub, world, hud, recipes);
+    BuildStoryHud(world, hud, *hub);
+    BuildHomeChores(world, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;

@@ -219,7 +219,8 @@ void BuildHouse(SharedWorld& w, engine::Transform* parent) {
     Floor(h, "Floor", 0.0f, 0.0f, 12.0f, 8.0f);
     Build::Object("Ceiling", h)
         .At({0, kWallHeight + 0.05f, 0})
-        .Box({12.2f, 0.1f, 8.2f}, paint::White);
+        .Box({12.2f, 0.1f, 8.2f}, paint::White)
+        .Solid();
     Build::Object("Roof", h).At({0, kWallHeight + 0.6f, 0}).Box({12.8f, 1.0f, 8.8f}, paint::Roof);
     // Outer walls: the main door gap in the front (south) wall.
     Wall(h, "FrontWall", WallAxis::AlongX, -4.0f, -6.0f, 6.0f, {{4.0f, 1.0f}}, paint::Brick);

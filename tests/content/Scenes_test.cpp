@@ -90,14 +90,16 @@ void HoldStickUp(engine::World& world, int frames) {
 }
 
 TEST_F(Scenes, TheStickWalksTheRigOfTheLevel) {
+    // The first level opens with her waking up; the controls come back after it.
     const struct {
         int level;
         const char* walker;
-    } cases[] = {{0, "ThirdPerson"}, {14, "ThirdPerson"}};
+        int settleFrames;
+    } cases[] = {{0, "ThirdPerson", 300}, {14, "ThirdPerson", 2}};
     for (const auto& c : cases) {
         engine::PlayerPrefs::SetInt("currentLevel", c.level);
         world.LoadSceneImmediately(content::kGameplayScene);
-        world.RunFrames(2);
+        world.RunFrames(c.settleFrames);
         engine::Transform* walker = engine::GameObject::Find(c.walker)->transform();
         const glm::vec3 before = walker->position();
         HoldStickUp(world, 60);

@@ -1,0 +1,15 @@
+#include "content/levels/StoryLevels.h"
+
+namespace content {
+
+bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
+    if (script == "Level1_Start")
+        BuildLevel1_Start(root);
+    else if (script == "level2_Toast")
+        BuildLevel2_Toast(root);
+    else
+        return false;
+    return true;
+}
+
+}  // namespace content

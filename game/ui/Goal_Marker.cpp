@@ -1,0 +1,211 @@
+#include "game/ui/Goal_Marker.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiProjection.h"
+#include "game/interaction/GlowingMaterial_Setting_WW.h"
+#include "game/story/checkPointScript.h"
+
+namespace game {
+
+namespace {
+
+constexpr float kMarkerAbove = 0.45f;      // over an item's top
+constexpr float kCheckpointHeight = 1.9f;  // over a checkpoint's floor
+constexpr float kBobHeight = 0.08f;
+constexpr float kBobPerSecond = 2.5f;
+
+bool StoryTag(const std::string& tag) {
+    return tag == "pickable" || tag == "interactable" || tag == "engage" || tag == "door";
+}
+
+// The world box around an object's drawn parts, or a point at its position.
+engine::Bounds BoundsOf(const engine::GameObject& go) {
+    engine::Bounds b{go.transform()->position(), go.transform()->position()};
+    bool any = false;
+    for (const engine::Renderer* r : go.GetComponentsInChildren<engine::Renderer>()) {
+        const engine::Bounds rb = r->worldBounds();
+        b.min = any ? glm::min(b.min, rb.min) : rb.min;
+        b.max = any ? glm::max(b.max, rb.max) : rb.max;
+        any = true;
+    }
+    return b;
+}
+
+// An arrow glyph for a direction on screen (x right, y up).
+const char* ArrowFor(const glm::vec2& d) {
+    static constexpr std::array<const char*, 8> kArrows = {"\u2192", "\u2197", "\u2191", "\u2196",
+                                                           "\u2190", "\u2199", "\u2193", "\u2198"};
+    const float angle = std::atan2(d.y, d.x);
+    const int octant = static_cast<int>(std::lround(angle / (glm::pi<float>() / 4.0f)) + 8) % 8;
+    return kArrows[static_cast<std::size_t>(octant)];
+}
+
+}  // namespace
+
+void Goal_Marker::LateUpdate() {
+    if (frames_++ % std::max(1, refreshEvery) == 0)
+        FindGoal();
+    engine::GameObject* g = goal_.get();
+    if (!g || !g->activeInHierarchy()) {
+        goal_ = nullptr;
+        HideAll();
+        return;
+    }
+    const bool inView = [&] {
+        if (!view)
+            return false;
+        const glm::vec3 p = view->WorldToViewportPoint(goalPoint_);
+        return p.z > 0.0f && p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f;
+    }();
+    // A glowing item shows itself; the marker is for checkpoints, and for items out of view.
+    ShowMarker(!isItem_ || !inView);
+    if (pointer)
+        pointer->gameObject->SetActive(!inView);
+    if (!inView)
+        PlacePointer();
+    if (frames_ % std::max(1, refreshEvery) == 1 || refreshEvery <= 1)
+        LayFootprints();
+}
+
+void Goal_Marker::OnDisable() {
+    HideAll();
+}
+
+void Goal_Marker::FindGoal() {
+    const glm::vec3 from = player ? player->position() : glm::vec3(0.0f);
+    float best = std::numeric_limits<float>::max();
+    engine::GameObject* found = nullptr;
+    bool item = false;
+    auto consider = [&](engine::GameObject* go, bool isItem) {
+        const float d = glm::distance(from, go->transform()->position());
+        if (d < best) {
+            best = d;
+            found = go;
+            item = isItem;
+        }
+    };
+    for (checkPointScript* checkpoint : engine::FindObjectsOfType<checkPointScript>())
+        consider(checkpoint->gameObject, false);
+    for (GlowingMaterial_Setting_WW* glow :
+         engine::FindObjectsOfType<GlowingMaterial_Setting_WW>()) {
+        engine::GameObject* go = glow->gameObject;
+        if (!glow->IsGlowing || !StoryTag(go->tag))
+            continue;
+        const auto* collider = go->GetComponent<engine::Collider>();
+        if (!collider || !collider->enabled())
+            continue;
+        consider(go, true);
+    }
+    goal_ = found;
+    isItem_ = item;
+    if (!found)
+        return;
+    const engine::Bounds b = BoundsOf(*found);
+    const glm::vec3 base = found->transform()->position();
+    goalPoint_ = item ? glm::vec3(b.center().x, b.max.y + kMarkerAbove, b.center().z)
+                      : base + glm::vec3(0.0f, kCheckpointHeight, 0.0f);
+    goalGround_ = glm::vec3(goalPoint_.x, from.y, goalPoint_.z);
+}
+
+void Goal_Marker::ShowMarker(bool shown) {
+    if (!marker)
+        return;
+    marker->SetActive(shown);
+    if (!shown)
+        return;
+    const float bob =
+        kBobHeight * std::sin(static_cast<float>(engine::Time::time()) * kBobPerSecond);
+    marker->transform()->SetPosition(goalPoint_ + glm::vec3(0.0f, bob, 0.0f));
+}
+
+void Goal_Marker::PlacePointer() {
+    if (!pointer || !canvas || !view)
+        return;
+    const engine::CanvasPoint at = engine::UiProjection::WorldToCanvas(*view, *canvas, goalPoint_);
+    // Behind the camera the projection mirrors; turn it round so the arrow points the way.
+    glm::vec2 dir = at.inFront() ? at.position : -at.position;
+    if (glm::dot(dir, dir) < 1e-4f)
+        dir = {0.0f, -1.0f};
+    const glm::vec2 half =
+        canvas->transform->gameObject->GetComponent<engine::RectTransform>()->rect().size * 0.5f;
+    const glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
+    const float scale = std::min(room.x / std::max(std::abs(dir.x), 1e-4f),
+                                 room.y / std::max(std::abs(dir.y), 1e-4f));
+    pointer->SetAnchoredPosition(dir * scale);
+    if (engine::Transform* label = pointer->transform->Find("Text"))
+        if (auto* text = label->gameObject->GetComponent<engine::Text>())
+            text->text = ArrowFor(dir);
+}
+
+void Goal_Marker::LayFootprints() {
+    if (footprints.empty())
+        return;
+    std::vector<glm::vec3> corners;
+    if (player) {
+        const glm::vec3 from = player->position();
+        if (glm::distance(glm::vec2(from.x, from.z), glm::vec2(goalGround_.x, goalGround_.z)) >
+            footprintsUntil) {
+            engine::NavMeshPath path;
+            if (engine::NavMesh::CalculatePath(from, goalGround_, path) && !path.corners.empty())
+                corners = path.corners;
+            else
+                corners = {from, goalGround_};
+        }
+    }
+    // Walk the corners, dropping a footprint every footprintSpacing metres from the player on.
+    std::size_t shown = 0;
+    float carried = 0.0f;
+    for (std::size_t k = 1; k < corners.size() && shown < footprints.size(); ++k) {
+        const glm::vec3 a = corners[k - 1];
+        const glm::vec3 b = corners[k];
+        const float length = glm::distance(a, b);
+        float along = footprintSpacing - carried;
+        while (along <= length && shown < footprints.size()) {
+            const glm::vec3 p = a + (b - a) * (along / std::max(length, 1e-4f));
+            engine::GameObject* step = footprints[shown++];
+            step->SetActive(true);
+            const glm::vec3 d = b - a;
+            step->transform()->SetPositionAndRotation(
+                {p.x, p.y + 0.02f, p.z},
+                glm::angleAxis(std::atan2(d.x, d.z), glm::vec3(0.0f, 1.0f, 0.0f)));
+            along += footprintSpacing;
+        }
+        carried = length - (along - footprintSpacing);
+    }
+    for (std::size_t k = shown; k < footprints.size(); ++k)
+        footprints[k]->SetActive(false);
+}
+
+void Goal_Marker::HideAll() {
+    if (marker)
+        marker->SetActive(false);
+    if (pointer)
+        pointer->gameObject->SetActive(false);
+    for (engine::GameObject* step : footprints)
+        step->SetActive(false);
+}
+
+void Goal_Marker::VisitReferences(engine::ReferenceVisitor& v) {
+    v.Required("view", view);
+    v.Required("player", player);
+    v.Required("marker", marker);
+    v.Required("pointer", pointer);
+    v.Required("canvas", canvas);
+    v.RequiredAll("footprints", footprints);
+}
+
+}  // namespace game

@@ -1,0 +1,69 @@
+// Goal_Marker: shows the player where to go next in a story level.
+//
+// The goal is what a level has armed: a checkpoint that is on, or an item that glows with a
+// story tag and a collider on (the nearest of them). Over it floats a marker; when it is off
+// the screen an arrow at the screen's edge points the way; and footprints on the floor lead
+// there along the walkable way from where the player stands. With nothing armed, nothing
+// shows. The goal is looked for every `refreshEvery` frames, not every frame, since looking
+// walks the scene.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/Component.h"
+#include "engine/Object.h"
+
+namespace engine {
+class Camera;
+class Canvas;
+class GameObject;
+class RectTransform;
+class Text;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class Goal_Marker final : public engine::Behaviour {
+public:
+    engine::Camera* view = nullptr;               // the camera the player sees through
+    engine::Transform* player = nullptr;          // whose way the footprints show
+    engine::GameObject* marker = nullptr;         // floats over the goal
+    engine::RectTransform* pointer = nullptr;     // the edge arrow (its "Text" child shows the way)
+    engine::Canvas* canvas = nullptr;             // the pointer's canvas
+    std::vector<engine::GameObject*> footprints;  // laid along the way, nearest first
+    float footprintSpacing = 0.7f;
+    float footprintsUntil = 1.5f;  // no footprints once this close to the goal
+    float edgeMargin = 110.0f;     // of the arrow from the screen's edge, in canvas units
+    int refreshEvery = 6;
+
+    // The goal found at the last refresh, or nullptr.
+    engine::GameObject* goal() const { return goal_.get(); }
+    // Where the marker points: over the goal.
+    glm::vec3 goalPoint() const { return goalPoint_; }
+
+    // Finds the goal now and then, and places the marker, arrow and footprints every frame.
+    void LateUpdate() override;
+    // Hides everything while switched off.
+    void OnDisable() override;
+
+    void VisitReferences(engine::ReferenceVisitor& v) override;
+
+private:
+    void FindGoal();
+    void ShowMarker(bool shown);
+    void PlacePointer();
+    void LayFootprints();
+    void HideAll();
+
+    engine::Ref<engine::GameObject> goal_;
+    glm::vec3 goalPoint_{0.0f};
+    glm::vec3 goalGround_{0.0f};
+    int frames_ = 0;
+    bool isItem_ = false;
+};
+
+}  // namespace game
