@@ -56,6 +56,8 @@ Offer OfferFor(Kind kind) {
             return Offer::Place;
         case Kind::Switch:
             return Offer::Open;
+        case Kind::Usable:
+            return Offer::Use;
         case Kind::Pickable:
         case Kind::Other:
             break;
@@ -81,8 +83,14 @@ const engine::Camera* Autoplay::MainCamera() {
     // Looking the main camera up walks the whole scene, so the one found is kept while it
     // stays on, and looked up again now and then in case another took over.
     const engine::Camera* kept = camera_.get();
-    if (!kept || !kept->isActiveAndEnabled() || steps_ % kCameraRecheck == 0)
+    if (!kept || !kept->isActiveAndEnabled() || steps_ % kCameraRecheck == 0) {
         camera_ = engine::Camera::main();
+        // A scripted scene shows through a camera of its own: the one drawn last is the view.
+        if (!camera_.get())
+            for (engine::Camera* c : engine::FindObjectsOfType<engine::Camera>())
+                if (c->isActiveAndEnabled() && (!camera_.get() || c->depth > camera_.get()->depth))
+                    camera_ = c;
+    }
     ++steps_;
     return camera_.get();
 }
@@ -128,7 +136,25 @@ PlayState Autoplay::Step() {
         receiversBefore_ = ShownReceivers();
     }
     CheckPress(now);
-    const Seen* target = Choose(camera->transform->position());
+    // A conversation waits for Next; the car drives while the race button is held.
+    if (glance_.narrationNext || glance_.race) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        hands_->Hold(glance_.race);
+        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
+            nextPress_ = now + settings_.pressPause;
+        return state_;
+    }
+    hands_->Hold(nullptr);
+    const glm::vec3 eye = camera->transform->position();
+    const Seen* target = Choose(eye);
+    const bool guided = glance_.goalShown || !glance_.footprints.empty();
+    const bool far = target && !glance_.footprints.empty() &&
+                     glm::distance(eye, target->bounds.center()) > settings_.guideBeyond;
+    if ((!target || far) && guided) {
+        FollowGuide(*camera, now);
+        return state_;
+    }
     if (!target) {
         target_ = nullptr;
         hands_->Walk(glance_.stick, {});
@@ -286,6 +312,57 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         holding_ = false;
         receiversBefore_ = ShownReceivers();
     }
+}
+
+void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
+    const glm::vec3 eye = camera.transform->position();
+    const glm::vec3 forward = camera.transform->forward();
+    // Walk from where she stands to the next footprint a stride or more ahead, and keep the
+    // view turned the way she walks.
+    const glm::vec3 feet = glance_.playerShown ? glance_.player : eye;
+    glm::vec3 aim = glance_.goal;
+    for (const glm::vec3& step : glance_.footprints)
+        if (glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z)) > 0.25f) {
+            aim = step;
+            break;
+        }
+    const float way = engine::HeadingOf(aim - feet);
+    const float yawOff = engine::SignedAngle(way - engine::HeadingOf(forward));
+    const float pitchNow = glm::degrees(std::asin(std::clamp(forward.y, -1.0f, 1.0f)));
+    const glm::vec2 drag =
+        glm::clamp(glm::vec2(yawOff, settings_.guidePitch - pitchNow) * settings_.dragPerDegree,
+                   -settings_.maxDrag, settings_.maxDrag);
+    hands_->Look(glance_.lookArea, drag);
+    lastDrag_ = drag;
+
+    // Not getting anywhere: something stands in the way. A door opens with the action button;
+    // anything else is stepped round.
+    if (glm::distance(eye, lastSpot_) > 0.15f) {
+        lastSpot_ = eye;
+        lastMoved_ = now;
+    }
+    const bool blocked = now - lastMoved_ > settings_.blockedAfter;
+    if (blocked && now >= nextPress_) {
+        GameObject* use = glance_.button(Offer::Use);
+        if (use && hands_->Tap(use)) {
+            // Give the door its swing and her a moment to walk through before trying again.
+            nextPress_ = now + settings_.pressPause * 2.0;
+            lastMoved_ = nextPress_ + settings_.blockedAfter * 2.0;
+        } else if (now - lastMoved_ > settings_.blockedAfter * 3.0) {
+            sidestepUntil_ = now + 0.5;
+            sidestepSide_ = -sidestepSide_;
+            lastMoved_ = now;
+        }
+    }
+    glm::vec2 tilt{0.0f};
+    if (now < sidestepUntil_) {
+        tilt = {sidestepSide_, 0.0f};
+    } else if (now >= nextPress_ && std::abs(yawOff) < 90.0f) {
+        // The stick is read in the view's heading.
+        const float r = glm::radians(yawOff);
+        tilt = glm::vec2(std::sin(r), std::cos(r));
+    }
+    hands_->Walk(glance_.stick, tilt);
 }
 
 PlayResult Play(engine::World& world, const AutoplaySettings& settings, std::uint64_t maxFrames,

@@ -7,7 +7,9 @@
 // goes straight ahead from the camera), walks up to it until it is within the ray's reach,
 // backs off when it stands so close that the view cannot tilt down far enough, and taps the
 // button the game offers for it: Pick for an item, Place for a target, Open for a switch.
-// With nothing to use it waits while the game's actions and timers play.
+// With nothing to use it waits while the game's actions and timers play. In story levels it
+// also follows the footprints to the goal marker, opens a door that stops it by pressing the
+// action button, taps Next in the narration box and holds the race button while it shows.
 //
 // It notes each new objective with the game time it appeared. It has won when the success
 // dialogue shows, and it is stuck when neither the objective nor what glows or is shown has
@@ -45,6 +47,10 @@ struct AutoplaySettings {
     float nearest = 1.9f;     // backs off while the target is nearer than this
     double pressPause = 0.6;  // seconds between presses, for the action to play
     double pressCheck = 1.0;  // seconds after a pick to see whether it took
+    // Story levels: a glowing item farther than this is walked to along the footprints.
+    float guideBeyond = 3.5f;
+    float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
+    double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
     SightNames names;
 };
 
@@ -92,6 +98,8 @@ private:
     void CheckPress(double now);
     const Seen* Choose(const glm::vec3& eye);
     void Approach(const engine::Camera& camera, const Seen& target, double now);
+    // Walks along the footprints (or toward the goal marker), opening what blocks the way.
+    void FollowGuide(const engine::Camera& camera, double now);
     // Each shown receiver with its number of drawn parts.
     std::vector<std::pair<engine::GameObject*, int>> ShownReceivers() const;
     // Came up (or lit up) since the last place, or since it was last away.
@@ -125,6 +133,10 @@ private:
     glm::vec2 lastDrag_{0.0f};
     Press press_;
     double nextPress_ = 0.0;
+    glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
+    double lastMoved_ = 0.0;
+    double sidestepUntil_ = 0.0;
+    float sidestepSide_ = 1.0f;  // the side of the next sidestep; it changes every time
 };
 
 // How a bot's run ended.

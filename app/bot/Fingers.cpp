@@ -116,9 +116,22 @@ bool Fingers::Tap(const GameObject* widget) {
     return true;
 }
 
+bool Fingers::Hold(GameObject* widget) {
+    if (hold_.down && hold_.on.get() == widget)
+        return true;
+    Lift(hold_, kHoldFinger);
+    if (!widget || !router_.IsReachable(widget))
+        return false;
+    const glm::vec2 at = PointerRouter::CenterOf(widget);
+    router_.PointerDown(kHoldFinger, at);
+    hold_ = {true, at, widget};
+    return true;
+}
+
 void Fingers::LiftAll() {
     Lift(look_, kLookFinger);
     Lift(stick_, kStickFinger);
+    Lift(hold_, kHoldFinger);
 }
 
 void Fingers::Lift(Thumb& thumb, int id) {

@@ -31,6 +31,7 @@ public:
     static constexpr int kLookFinger = 11;
     static constexpr int kStickFinger = 12;
     static constexpr int kTapFinger = 13;
+    static constexpr int kHoldFinger = 14;
 
     explicit Fingers(engine::PointerRouter& router) : router_(router) {}
 
@@ -42,7 +43,9 @@ public:
     void Walk(engine::GameObject* stick, const glm::vec2& tilt) override;
     // Taps the middle of `widget`; false (and no touch) when a tap would not land on it.
     bool Tap(const engine::GameObject* widget) override;
-    // Lifts both thumbs.
+    // Keeps a finger down on the middle of `widget` (null: lifts it).
+    bool Hold(engine::GameObject* widget) override;
+    // Lifts every finger.
     void LiftAll() override;
 
     bool lookDown() const { return look_.down; }
@@ -60,6 +63,7 @@ private:
     engine::PointerRouter& router_;
     Thumb look_;
     Thumb stick_;
+    Thumb hold_;
     engine::Ref<engine::GameObject> lookHomeOf_;  // the area lookHome_ was found on
     std::optional<glm::vec2> lookHome_;
     int lookPresses_ = 0;

@@ -22,6 +22,9 @@ public:
     virtual void Walk(engine::GameObject* stick, const glm::vec2& tilt) = 0;
     // Presses the on-screen button `widget`; false when it cannot be pressed now.
     virtual bool Tap(const engine::GameObject* widget) = 0;
+    // Holds the on-screen button `widget` down (a race button); null lets go. False when it
+    // cannot be held now, or when these hands have no way to hold a button.
+    virtual bool Hold(engine::GameObject* /*widget*/) { return false; }
     // Lets go of everything held.
     virtual void LiftAll() = 0;
 };

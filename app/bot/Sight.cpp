@@ -1,6 +1,7 @@
 #include "app/bot/Sight.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <utility>
 
 #include "app/bot/Fingers.h"
@@ -75,6 +76,8 @@ Kind Sight::KindOfTag(const std::string& tag) const {
     if (std::find(names_.switchTags.begin(), names_.switchTags.end(), tag) !=
         names_.switchTags.end())
         return Kind::Switch;
+    if (std::find(names_.storyTags.begin(), names_.storyTags.end(), tag) != names_.storyTags.end())
+        return Kind::Usable;
     return Kind::Other;
 }
 
@@ -92,6 +95,16 @@ void Sight::Reindex(const engine::World& world) {
             return;
         if (go.name == names_.banner)
             index_.banners.push_back({&go, BannerTextOf(go, names_.bannerText)});
+        else if (go.name == names_.storyBanner)
+            index_.banners.push_back({&go, BannerTextOf(go, names_.storyBannerText)});
+        else if (go.name == names_.narrationNext)
+            index_.narrationNexts.emplace_back(&go);
+        else if (go.name == names_.race)
+            index_.races.emplace_back(&go);
+        else if (go.name == names_.goalMarker)
+            index_.goalMarkers.emplace_back(&go);
+        else if (go.name.starts_with(names_.footprint))
+            index_.footprints.emplace_back(&go);
         else if (go.name == names_.success)
             index_.successes.emplace_back(&go);
         else if (go.name == names_.lookArea)
@@ -114,8 +127,17 @@ void Sight::Reindex(const engine::World& world) {
         if (engine::Renderer* r = go.GetComponent<engine::Renderer>()) {
             GameObject* owner = OwnerOf(go);
             index_.parts.push_back(Part{r, owner, KindOfTag(owner->tag)});
+            if (owner->tag == names_.playerTag)
+                index_.player.emplace_back(r);
         }
     });
+    // Footprints are read nearest first, as their numbers run.
+    auto number = [this](const Ref<GameObject>& go) {
+        return std::atoi(go.get()->name.c_str() + names_.footprint.size());
+    };
+    std::sort(
+        index_.footprints.begin(), index_.footprints.end(),
+        [&](const Ref<GameObject>& a, const Ref<GameObject>& b) { return number(a) < number(b); });
 }
 
 Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
@@ -134,12 +156,18 @@ Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
         if (!glowing && part.kind != Kind::Receiver)
             continue;
         GameObject* owner = part.owner.get();
+        // A story item is tagged only while it is armed, so what a glow belongs to is read now.
+        Kind kind = part.kind;
+        if (glowing && r->gameObject) {
+            owner = OwnerOf(*r->gameObject);
+            kind = KindOfTag(owner->tag);
+        }
         if (!owner || !Drawn(*r, camera, eye))
             continue;
         auto it = std::find_if(g.things.begin(), g.things.end(),
                                [owner](const Seen& s) { return s.object.get() == owner; });
         if (it == g.things.end()) {
-            g.things.push_back(Seen{owner, part.kind, glowing, 1, r->worldBounds()});
+            g.things.push_back(Seen{owner, kind, glowing, 1, r->worldBounds()});
             continue;
         }
         it->glowing = it->glowing || glowing;
@@ -189,6 +217,30 @@ Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
     }
     g.lookArea = lookArea_.get();
     g.success = std::any_of(index_.successes.begin(), index_.successes.end(), Shown);
+    g.narrationNext = Touchable(index_.narrationNexts, router);
+    g.race = Touchable(index_.races, router);
+    for (const Ref<GameObject>& marker : index_.goalMarkers)
+        if (Shown(marker)) {
+            g.goalShown = true;
+            g.goal = marker.get()->transform()->position();
+            break;
+        }
+    engine::Bounds figure;
+    for (const Ref<engine::Renderer>& ref : index_.player) {
+        const engine::Renderer* r = ref.get();
+        if (!r || !Drawn(*r, camera, eye))
+            continue;
+        if (!g.playerShown)
+            figure = r->worldBounds();
+        else
+            Grow(figure, r->worldBounds());
+        g.playerShown = true;
+    }
+    if (g.playerShown)
+        g.player = {figure.center().x, figure.min.y, figure.center().z};
+    for (const Ref<GameObject>& step : index_.footprints)
+        if (Shown(step))
+            g.footprints.push_back(step.get()->transform()->position());
     for (const Banner& banner : index_.banners)
         if (Shown(banner.object) && banner.text) {
             g.objective = banner.text->plainText();

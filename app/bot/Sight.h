@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
 
@@ -27,12 +28,12 @@ class World;
 
 namespace app {
 
-// The HUD's action buttons.
-enum class Offer : std::uint8_t { Pick, Place, Open, Close };
-inline constexpr std::size_t kOfferCount = 4;
+// The HUD's action buttons: the kitchen's four and the story levels' one.
+enum class Offer : std::uint8_t { Pick, Place, Open, Close, Use };
+inline constexpr std::size_t kOfferCount = 5;
 
-// What a thing on screen is for, by the tag it carries.
-enum class Kind : std::uint8_t { Pickable, Receiver, Switch, Other };
+// What a thing on screen is for, by the tag it carries (Usable: a story item).
+enum class Kind : std::uint8_t { Pickable, Receiver, Switch, Usable, Other };
 
 // A thing on screen: a glowing object or a shown placement target. A target with no drawn
 // part of its own (the delivery window's opening) is seen as the station it belongs to: the
@@ -52,9 +53,16 @@ struct Glance {
     // Each action button while it is shown, else nullptr (Fingers::Tap checks that a tap would
     // land on it).
     std::array<engine::GameObject*, kOfferCount> buttons{};
-    engine::GameObject* lookArea = nullptr;  // the touchable look area, if any
-    engine::GameObject* stick = nullptr;     // the touchable movement stick, if any
-    bool success = false;                    // the success dialogue shows
+    engine::GameObject* lookArea = nullptr;       // the touchable look area, if any
+    engine::GameObject* stick = nullptr;          // the touchable movement stick, if any
+    bool success = false;                         // the success dialogue shows
+    engine::GameObject* narrationNext = nullptr;  // the narration box's Next, while it shows
+    engine::GameObject* race = nullptr;           // the car's race button, while it shows
+    bool goalShown = false;                       // the goal marker floats somewhere
+    glm::vec3 goal{0.0f};                         // where it floats
+    std::vector<glm::vec3> footprints;            // shown footprints, nearest first
+    bool playerShown = false;                     // the player's own figure is drawn
+    glm::vec3 player{0.0f};                       // where she stands (under her figure)
 
     engine::GameObject* button(Offer o) const { return buttons[static_cast<std::size_t>(o)]; }
 };
@@ -68,10 +76,18 @@ struct SightNames {
     std::string lookArea = "LookArea";
     std::string stick = "MoveJoystick";
     std::array<std::string, kOfferCount> buttons = {"Pick_Button", "Place_Button", "Open_Button",
-                                                    "Close_Button"};
+                                                    "Close_Button", "ActionButton"};
+    std::string storyBanner = "InstructionsPanel";
+    std::string storyBannerText = "DialogueText";
+    std::string narrationNext = "NarrationNextButton";
+    std::string race = "RaceButton";
+    std::string goalMarker = "GoalMarker";
+    std::string footprint = "Footprint";  // followed by its number, nearest first
+    std::string playerTag = "Player";
     std::string pickTag = "Pick_Able";
     std::string receiveTag = "Receive_Able";
     std::array<std::string, 2> switchTags = {"Open_Able", "Interact_Able"};
+    std::array<std::string, 3> storyTags = {"pickable", "engage", "interactable"};
 };
 
 // Looking is cheap because a sight keeps an index of the scene (every renderer with the thing
@@ -115,6 +131,11 @@ private:
         std::vector<engine::Ref<engine::GameObject>> lookAreas;
         std::vector<engine::Ref<engine::GameObject>> sticks;
         std::array<std::vector<engine::Ref<engine::GameObject>>, kOfferCount> buttons;
+        std::vector<engine::Ref<engine::GameObject>> narrationNexts;
+        std::vector<engine::Ref<engine::GameObject>> races;
+        std::vector<engine::Ref<engine::GameObject>> goalMarkers;
+        std::vector<engine::Ref<engine::GameObject>> footprints;  // in number order
+        std::vector<engine::Ref<engine::Renderer>> player;        // the player's figure
     };
 
     void Reindex(const engine::World& world);

@@ -132,7 +132,8 @@ void NarrationBox(Hud& hud, RectTransform* root) {
         engine::MakeText("NarrationText", box, "", {Anchor::Top, {-130, -80}, {1000, 170}}, 40);
     line->gameObject->SetActive(false);
     engine::Button* next =
-        engine::MakeButton("NextButton", box, "Next", {Anchor::BottomRight, {-30, 30}, {240, 110}});
+        engine::MakeButton("NarrationNextButton", box, "Next",
+                           {Anchor::BottomRight, {-30, 30}, {240, 110}});
     next->gameObject->GetComponent<engine::Image>()->color = hud::kButton;
     next->gameObject->transform()
         ->Find("Text")

@@ -31,7 +31,7 @@ void Bedroom(Transform* house) {
         .At({0.35f, 0.28f, 1.6f})
         .Box({0.45f, 0.56f, 0.4f}, paint::Wood)
         .Solid();
-    Build cupboard = Build::Object("CupBoard", room).At({1.35f, 0.0f, -0.6f});
+    Build cupboard = Build::Object("CupBoard", room).At({1.35f, 0.0f, 0.9f});
     Build::Object("Body", cupboard).At({0, 1.0f, 0}).Box({0.6f, 2.0f, 1.2f}, paint::Wood).Solid();
     Door(cupboard.transform(), "CupBoardDoor", {-0.31f, 0.0f, -0.6f}, WallAxis::AlongZ, 1.2f,
          paint::DarkWood);

@@ -85,6 +85,14 @@ void BuildPlayer(SharedWorld& w) {
         c.moveInput = gated(Stick);
         c.cameraTransform = cam.transform();
         c.moveSpeed = 2.0f;
+        // In the story walls, furniture and shut doors stop her; the kitchen keeps its own way
+        // of walking up to the stations.
+        c.collisionLayers = [story] {
+            const engine::GameObject* storySide = story.get();
+            return storySide && storySide->activeInHierarchy() ? 1u << 0 : 0u;
+        };
+        // Her drawn body's width; the walkable way keeps a little more from walls.
+        c.radius = 0.22f;
     });
     w.thirdPerson = body;
     w.thirdPersonCam = cam;

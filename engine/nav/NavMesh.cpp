@@ -7,9 +7,10 @@
 
 namespace engine {
 
-bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) {
+bool NavMesh::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                            NavDoors doors) {
     if (const NavigationSystem* nav = World::Get().FindService<NavigationSystem>())
-        return nav->CalculatePath(from, to, path);
+        return nav->CalculatePath(from, to, path, doors);
     // No navigation service yet: open ground everywhere.
     path.ClearCorners();
     for (int i = 0; i < 3; ++i)

@@ -12,17 +12,23 @@
 // rectangle's edge.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/nav/NavMeshPath.h"
 
 namespace engine {
 
+// Whether a path may lead through shut doors: as they stand (a shut door blocks), or as if
+// every door were open (the way a person would go, opening doors on the way).
+enum class NavDoors : std::uint8_t { AsTheyStand, Open };
+
 class NavMesh {
 public:
     // Fills `path` with the way from `from` to `to` over the current world's ground; true
     // when a complete or partial path was found (the status tells which).
-    static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path);
+    static bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                              NavDoors doors = NavDoors::AsTheyStand);
 };
 
 }  // namespace engine

@@ -354,8 +354,8 @@ glm::vec3 NavigationSystem::ClosestWalkable(const glm::vec3& p) const {
     return clamped;
 }
 
-bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to,
-                                     NavMeshPath& path) const {
+bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                                     NavDoors doors) const {
     path.ClearCorners();
     if (!Finite(from) || !Finite(to) || !IsWalkable(from))
         return false;
@@ -372,6 +372,13 @@ bool NavigationSystem::CalculatePath(const glm::vec3& from, const glm::vec3& to,
     }
     const glm::vec3 target = ClampToArea(to);
     const float r = settings_.agentRadius;
+    if (doors == NavDoors::Open)
+        // The next query's UpdateDoors marks them as they stand again.
+        for (size_t i = 0; i < doors_.size(); ++i)
+            if (doors_[i].shut) {
+                doors_[i].shut = false;
+                backend_->SetMarkShut(i, false);
+            }
     path.status = backend_->FindPath(from, target, {r, settings_.agentHeight * 0.5f, r},
                                      r + 2.0f * settings_.cellSize, path.corners);
     if (path.status == NavMeshPathStatus::Invalid) {

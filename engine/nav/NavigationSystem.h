@@ -33,6 +33,7 @@
 
 #include "engine/Object.h"
 #include "engine/World.h"
+#include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshBackend.h"
 #include "engine/nav/NavMeshPath.h"
 
@@ -73,7 +74,8 @@ public:
     // The walkable point nearest to `p` (at p's height on open ground).
     glm::vec3 ClosestWalkable(const glm::vec3& p) const;
     // The way from `from` to `to`; see NavMesh::CalculatePath.
-    bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path) const;
+    bool CalculatePath(const glm::vec3& from, const glm::vec3& to, NavMeshPath& path,
+                       NavDoors doors = NavDoors::AsTheyStand) const;
 
     // The agents that move, in the order they were switched on.
     const std::vector<NavMeshAgent*>& agents() const { return agents_; }

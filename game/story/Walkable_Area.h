@@ -15,6 +15,7 @@ class Walkable_Area final : public engine::Behaviour {
 public:
     glm::vec3 cornerA{0.0f};
     glm::vec3 cornerB{0.0f};
+    float agentRadius = 0.3f;
 
     // Bakes the mesh over the area.
     void Start() override;

@@ -54,6 +54,29 @@ const char* ArrowFor(const glm::vec2& d) {
     return kArrows[static_cast<std::size_t>(octant)];
 }
 
+// The walkable way from `from` to `to`, through doors as if they were open. Standing pressed
+// against a wall or a door can put the player just off the walkable ground, so the way is
+// also looked for from a step to each side; failing that, the straight line.
+std::vector<glm::vec3> WayTo(const glm::vec3& from, const glm::vec3& to) {
+    constexpr float kStep = 0.35f;
+    engine::NavMeshPath path;
+    for (int k = -1; k < 8; ++k) {
+        glm::vec3 start = from;
+        if (k >= 0) {
+            const float a = glm::radians(45.0f * static_cast<float>(k));
+            start += glm::vec3(std::sin(a), 0.0f, std::cos(a)) * kStep;
+        }
+        if (engine::NavMesh::CalculatePath(start, to, path, engine::NavDoors::Open) &&
+            !path.corners.empty()) {
+            std::vector<glm::vec3> corners = path.corners;
+            if (k >= 0)
+                corners.insert(corners.begin(), from);
+            return corners;
+        }
+    }
+    return {from, to};
+}
+
 }  // namespace
 
 void Goal_Marker::LateUpdate() {
@@ -159,11 +182,7 @@ void Goal_Marker::LayFootprints() {
         const glm::vec3 from = player->position();
         if (glm::distance(glm::vec2(from.x, from.z), glm::vec2(goalGround_.x, goalGround_.z)) >
             footprintsUntil) {
-            engine::NavMeshPath path;
-            if (engine::NavMesh::CalculatePath(from, goalGround_, path) && !path.corners.empty())
-                corners = path.corners;
-            else
-                corners = {from, goalGround_};
+            corners = WayTo(from, goalGround_);
         }
     }
     // Walk the corners, dropping a footprint every footprintSpacing metres from the player on.

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 
 using namespace engine;
@@ -111,3 +112,35 @@ TEST_F(ThirdPersonControllerTest, FollowsTheMainCameraWhenNoneIsSet) {
 }
 
 }  // namespace
+
+TEST_F(ThirdPersonControllerTest, SolidsOnItsLayersStopTheBodyAndItSlidesAlongThem) {
+    // A wall 1 m ahead (+Z), across the whole way.
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1, 1.05f});
+    wall->AddComponent<BoxCollider>()->SetSize({10, 3, 0.1f});
+    player->radius = 0.25f;
+    AimCamera(0);
+    struct Case {
+        std::uint32_t layers;
+        glm::vec2 stick;
+        float endZ;        // where the body stands after a second
+        float minTravelX;  // how far it slid sideways at least
+    };
+    const std::vector<Case> cases = {
+        {0u, {0, 1}, 2.0f, 0.0f},        // no collision: straight through
+        {1u << 0, {0, 1}, 0.75f, 0.0f},  // stops a radius short of the wall's face
+        {1u << 0, {1, 1}, 0.70f, 1.0f},  // slantwise it stops a little sooner, then slides
+        {1u << 3, {0, 1}, 2.0f, 0.0f},   // the wall is not on the layers asked for
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "layers " << c.layers << " stick " << c.stick.x);
+        body->transform()->SetPositionAndRotation({0, 0, 0}, glm::quat(1, 0, 0, 0));
+        player->collisionLayers = [&c] { return c.layers; };
+        stick = c.stick;
+        world.RunFrames(kOneSecond);
+        const glm::vec3 at = body->transform()->position();
+        EXPECT_NEAR(at.z, c.endZ, 0.06f);
+        EXPECT_LE(at.z, 0.75f + (c.endZ > 1.0f ? 2.0f : 0.0f));
+        EXPECT_GE(at.x, c.minTravelX);
+    }
+}
