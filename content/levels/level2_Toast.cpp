@@ -78,7 +78,7 @@ void BuildLevel2_Toast(engine::GameObject& rootObject) {
                     {0.0f, 0.05f, 0.0f});
 
     // The milkshake on the fridge's lower shelf.
-    Build shake = Build::Object("shakeGlass", root).At({-5.5f, 0.84f, -3.52f});
+    Build shake = Build::Object("shakeGlass", root).At({-5.43f, 0.84f, -3.4f});
     Build::Object("Glass", shake).Cylinder(0.08f, 0.15f, colour::Shake);
     story::Pickable(shake, {0.22f, 0.24f, 0.22f}, ik, nullptr, nullptr, nullptr);
 
