@@ -1,0 +1,103 @@
+// Plays a story level of the gameplay scene the way the ray and the player's body would: a
+// press on the item under the ray, or the body walked into a trigger.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SceneFixture.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/ui/Text.h"
+#include "game/core/GamePlayManager.h"
+#include "game/core/referenceManager.h"
+#include "game/story/engageScript.h"
+#include "game/story/interactableObject.h"
+#include "game/story/pickableObject.h"
+#include "game/story/raycastModule.h"
+
+namespace content::testing {
+
+class StoryLevelTest : public SceneTest {
+protected:
+    static constexpr double kFrame = 1.0 / 60.0;
+
+    // Loads the gameplay scene at level `index` and lets its first frames run.
+    void Load(int index) {
+        engine::PlayerPrefs::SetInt("currentLevel", index);
+        world.LoadSceneImmediately(kGameplayScene);
+        world.RunFrames(2);
+        hub = game::referenceManager::Instance();
+        ASSERT_NE(hub, nullptr);
+    }
+
+    // The ray's press on `item`, then one frame.
+    void Pick(engine::GameObject* item) {
+        ASSERT_NE(item, nullptr);
+        Press();
+        item->GetComponent<game::pickableObject>()->activateObject();
+        Frames(1);
+    }
+    void Engage(engine::GameObject* item) {
+        ASSERT_NE(item, nullptr);
+        Press();
+        item->GetComponent<game::engageScript>()->engageFunc();
+        Frames(1);
+    }
+    void Open(engine::GameObject* item) {
+        ASSERT_NE(item, nullptr);
+        Press();
+        item->GetComponent<game::interactableObject>()->performAction();
+        Frames(1);
+    }
+    static void Press() { game::raycastModule::Instance()->clicked = true; }
+
+    // Her body stood in `place` (a trigger), then a few frames for physics to notice.
+    void WalkInto(engine::GameObject* place) {
+        ASSERT_NE(place, nullptr);
+        hub->thirdPerson->transform()->SetPosition(place->transform()->position());
+        Frames(3);
+    }
+
+    // Runs frames, noting each objective shown (a new text, or the panel coming back).
+    void Frames(int n) {
+        for (int k = 0; k < n; ++k) {
+            world.RunFrames(1);
+            Note();
+        }
+    }
+    void Seconds(double s) { Frames(static_cast<int>(s / kFrame + 0.5)); }
+    // Frames until `done` holds, at most `limit` seconds; false if it never did.
+    bool Until(const std::function<bool()>& done, double limit) {
+        for (double t = 0; t < limit; t += kFrame) {
+            if (done())
+                return true;
+            Frames(1);
+        }
+        return done();
+    }
+
+    bool PanelShown() const { return hub->instructionsPanel->activeInHierarchy(); }
+    std::string Objective() const { return hub->dialogueText->text; }
+    bool SuccessShown() const {
+        const game::GamePlayManager* flow = game::GamePlayManager::Instance();
+        return flow && flow->_SuccessDialouge && flow->_SuccessDialouge->activeInHierarchy();
+    }
+
+    game::referenceManager* hub = nullptr;
+    std::vector<std::string> objectives;  // in the order the player saw them
+
+private:
+    void Note() {
+        if (!PanelShown())
+            return;
+        if (objectives.empty() || objectives.back() != Objective())
+            objectives.push_back(Objective());
+    }
+};
+
+}  // namespace content::testing
