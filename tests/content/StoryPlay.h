@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayManager.h"
 #include "game/core/referenceManager.h"
@@ -33,28 +34,41 @@ protected:
         world.RunFrames(2);
         hub = game::referenceManager::Instance();
         ASSERT_NE(hub, nullptr);
+        Note();
     }
 
-    // The ray's press on `item`, then one frame.
+    // In play as the ray finds it: on, tagged `tag`, its collider on.
+    static bool Armed(const engine::GameObject* item, const char* tag) {
+        const auto* collider = item ? item->GetComponent<engine::Collider>() : nullptr;
+        return item && item->activeInHierarchy() && item->CompareTag(tag) && collider &&
+               collider->enabled();
+    }
+
+    // The press on `item` that the ray would pass on, then one frame.
     void Pick(engine::GameObject* item) {
-        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(Armed(item, "pickable")) << (item ? item->name : "no item");
         Press();
         item->GetComponent<game::pickableObject>()->activateObject();
+        Release();
         Frames(1);
     }
     void Engage(engine::GameObject* item) {
-        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(Armed(item, "engage")) << (item ? item->name : "no item");
         Press();
         item->GetComponent<game::engageScript>()->engageFunc();
+        Release();
         Frames(1);
     }
     void Open(engine::GameObject* item) {
-        ASSERT_NE(item, nullptr);
+        ASSERT_TRUE(Armed(item, "interactable")) << (item ? item->name : "no item");
         Press();
         item->GetComponent<game::interactableObject>()->performAction();
+        Release();
         Frames(1);
     }
     static void Press() { game::raycastModule::Instance()->clicked = true; }
+    // The press was this item's: the camera may be looking at anything else meanwhile.
+    static void Release() { game::raycastModule::Instance()->clicked = false; }
 
     // Her body stood in `place` (a trigger), then a few frames for physics to notice.
     void WalkInto(engine::GameObject* place) {
