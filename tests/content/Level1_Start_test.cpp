@@ -22,9 +22,14 @@ protected:
         tutorials = game::TutorialReferenceManager::Instance();
         ASSERT_NE(tutorials, nullptr);
     }
-    // Until she is up and the first objective shows.
+    // Until she is up and the first objective shows; nothing to go to meanwhile.
     void WakeUp() {
-        ASSERT_TRUE(Until([&] { return PanelShown(); }, 6.0));
+        ASSERT_TRUE(Until(
+            [&] {
+                EXPECT_FALSE(GuideShows()) << "while waking up";
+                return PanelShown();
+            },
+            6.0));
     }
 
     game::Level1_Start* level = nullptr;
@@ -35,11 +40,14 @@ TEST_F(Level1Start, PlaysFromWakingUpToSuccess) {
     ASSERT_EQ(level->instructions.size(), 3u);
     WakeUp();
     EXPECT_EQ(Objective(), level->instructions[0]);
+    Frames(12);
+    EXPECT_TRUE(GuideShows());  // the way to the wash basin
 
     WalkInto(level->checkPoint);
     // The whole face wash runs with the objective panel hidden.
     double hidden = 0;
     while (!PanelShown() && hidden < 13.0) {
+        EXPECT_FALSE(GuideShows()) << "while washing, at " << hidden << " s";
         Frames(1);
         hidden += kFrame;
     }

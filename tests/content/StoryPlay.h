@@ -13,6 +13,7 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayManager.h"
 #include "game/core/referenceManager.h"
@@ -20,6 +21,7 @@
 #include "game/story/interactableObject.h"
 #include "game/story/pickableObject.h"
 #include "game/story/raycastModule.h"
+#include "game/ui/Goal_Marker.h"
 
 namespace content::testing {
 
@@ -100,6 +102,17 @@ protected:
     bool SuccessShown() const {
         const game::GamePlayManager* flow = game::GamePlayManager::Instance();
         return flow && flow->_SuccessDialouge && flow->_SuccessDialouge->activeInHierarchy();
+    }
+
+    // Whether the goal guide shows anything: marker, edge arrow or footprints.
+    static bool GuideShows() {
+        const auto* guide = engine::FindObjectOfType<game::Goal_Marker>();
+        if (!guide)
+            return false;
+        bool any = guide->marker->activeSelf() || guide->pointer->gameObject->activeSelf();
+        for (const engine::GameObject* step : guide->footprints)
+            any = any || step->activeSelf();
+        return any;
     }
 
     game::referenceManager* hub = nullptr;

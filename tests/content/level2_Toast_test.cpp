@@ -39,6 +39,8 @@ TEST_F(Level2Toast, PlaysEveryObjectiveInOrderToSuccess) {
     EXPECT_GT(seconds, 0);
     EXPECT_LE(seconds, 10);  // short: the player waits it out
     EXPECT_EQ(TimerShows(), std::to_string(seconds));
+    Frames(12);
+    EXPECT_FALSE(GuideShows()) << "nothing to go to while the toast browns";
     ASSERT_TRUE(Until([&] { return TimerShows() == "0"; }, seconds + 0.5));
     EXPECT_TRUE(hub->Timer->activeInHierarchy());
     ASSERT_TRUE(Until([&] { return !hub->Timer->activeInHierarchy(); }, 1.1));
@@ -58,6 +60,8 @@ TEST_F(Level2Toast, PlaysEveryObjectiveInOrderToSuccess) {
     // The knife spreads the jam, then the left hand lets go of it before the plate is armed.
     game::IKControl* ik = hub->_IK;
     EXPECT_NE(ik->LeftHandObj, nullptr);
+    Frames(12);
+    EXPECT_FALSE(GuideShows()) << "nothing to go to while the jam is spread";
     ASSERT_TRUE(Until([&] { return Armed(level->chinaPlate, "engage"); }, 5.5));
     EXPECT_EQ(ik->LeftHandObj, nullptr);
     EXPECT_TRUE(ik->ikActive);  // the right hand still holds the toast
