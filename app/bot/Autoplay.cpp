@@ -300,8 +300,14 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     const float hit = RayEnters(eye, forward, target.bounds);
     if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
         return;
-    const Offer want = OfferFor(target.kind);
+    Offer want = OfferFor(target.kind);
     GameObject* button = glance_.button(want);
+    // A glow with no tag of its own (a spot shown only by its outline) is used with whatever
+    // single button comes up for it; in a story level that is the action button.
+    if (!button && target.kind == Kind::Other && glance_.button(Offer::Use)) {
+        want = Offer::Use;
+        button = glance_.button(want);
+    }
     if (!button || !hands_->Tap(button))
         return;
     press_ = Press{want, target.object.get(), now};

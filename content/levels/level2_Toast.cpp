@@ -4,6 +4,7 @@
 #include "content/levels/StoryLevels.h"
 #include "content/story/StoryKit.h"
 #include "engine/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/core/referenceManager.h"
 #include "game/story/level1.h"
 #include "game/story/narrationLevel.h"
@@ -72,13 +73,16 @@ void BuildLevel2_Toast(engine::GameObject& rootObject) {
     story::Engage(china, {0.34f, 0.16f, 0.34f});
     Build toast1 = ToastOn("plateToasted1", plate.transform(), 0.02f, true).Off();
     Build toast2 = ToastOn("plateToasted2", plate.transform(), 0.045f, false);
+    // While the loaf itself is hidden, this outline shows where it goes: drawn only by its glow.
+    Build hint = Build::Object("GlowHint", toast2).Box({0.11f, 0.02f, 0.1f}, colour::Toast);
+    hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
     story::Engage(toast2, {0.3f, 0.16f, 0.3f});
     toast2.Off();
     story::Pickable(plate, {0.36f, 0.18f, 0.36f}, ik, nullptr, nullptr, nullptr,
                     {0.0f, 0.05f, 0.0f});
 
     // The milkshake on the fridge's lower shelf.
-    Build shake = Build::Object("shakeGlass", root).At({-5.43f, 0.84f, -3.4f});
+    Build shake = Build::Object("shakeGlass", root).At({-5.0f, 0.84f, -3.5f});
     Build::Object("Glass", shake).Cylinder(0.08f, 0.15f, colour::Shake);
     story::Pickable(shake, {0.22f, 0.24f, 0.22f}, ik, nullptr, nullptr, nullptr);
 

@@ -164,8 +164,8 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     Build fridgeDoor(kitchen->Find("Fridge/FridgeDoor")->gameObject);
     fridgeDoor.Tag("Untagged");
     story::AddGlow(fridgeDoor);
-    auto openClip = story::Swing("Fridge_Open", 0.0f, 110.0f, 0.6f);
-    auto closeClip = story::Swing("Fridge_Close", 110.0f, 0.0f, 0.6f);
+    auto openClip = story::Swing("Fridge_Open", 0.0f, -110.0f, 0.6f);
+    auto closeClip = story::Swing("Fridge_Close", -110.0f, 0.0f, 0.6f);
     fridgeDoor.Add<engine::Animation>([](engine::Animation& a) { a.playAutomatically = false; });
     fridgeDoor.Add<game::interactableObject>([&](game::interactableObject& d) {
         d.firstAnim = openClip;
@@ -176,7 +176,7 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
 
     // The jam on the fridge's upper shelf, and in the hand.
     Transform* fridge = kitchen->Find("Fridge");
-    Build jam = Build::Object("JamBottle", fridge).At({0.12f, 1.17f, 0.0f});
+    Build jam = Build::Object("JamBottle", fridge).At({0.0f, 1.17f, 0.1f});
     Build::Object("Jar", jam).At({0, 0.07f, 0}).Cylinder(0.09f, 0.14f, colour::Jam);
     Build::Object("Cap", jam).At({0, 0.15f, 0}).Cylinder(0.095f, 0.03f, colour::Lid);
     Build jamHand = InHand(hands.right, "jamHand");

@@ -122,25 +122,25 @@ void Kitchen(Transform* house) {
     Build side = Build::Object("SideCounter", room).At({-1.6f, 0.0f, 0.35f});
     Build::Object("Cabinets", side).At({0, 0.43f, 0}).Box({0.6f, 0.86f, 1.9f}, paint::Wood).Solid();
     Build::Object("Top", side).At({0, 0.88f, 0}).Box({0.64f, 0.04f, 2.0f}, paint::Marble);
-    // The fridge in the south-west corner, its door facing the room.
-    Build fridge = Build::Object("Fridge", room).At({-1.55f, 0.0f, -1.4f});
+    // The fridge against the south wall, its door facing the room.
+    Build fridge = Build::Object("Fridge", room).At({-1.0f, 0.0f, -1.55f});
     Build::Object("Back", fridge)
-        .At({-0.33f, 0.9f, 0})
-        .Box({0.08f, 1.8f, 0.75f}, paint::White)
+        .At({0, 0.9f, -0.33f})
+        .Box({0.75f, 1.8f, 0.08f}, paint::White)
         .Solid();
-    Build::Object("Top", fridge).At({0, 1.76f, 0}).Box({0.7f, 0.08f, 0.75f}, paint::White).Solid();
-    Build::Object("Bottom", fridge).At({0, 0.2f, 0}).Box({0.7f, 0.4f, 0.75f}, paint::White).Solid();
-    Build::Object("SideNorth", fridge)
-        .At({0, 0.9f, 0.34f})
-        .Box({0.7f, 1.8f, 0.06f}, paint::White)
+    Build::Object("Top", fridge).At({0, 1.76f, 0}).Box({0.75f, 0.08f, 0.7f}, paint::White).Solid();
+    Build::Object("Bottom", fridge).At({0, 0.2f, 0}).Box({0.75f, 0.4f, 0.7f}, paint::White).Solid();
+    Build::Object("SideWest", fridge)
+        .At({-0.34f, 0.9f, 0})
+        .Box({0.06f, 1.8f, 0.7f}, paint::White)
         .Solid();
-    Build::Object("SideSouth", fridge)
-        .At({0, 0.9f, -0.34f})
-        .Box({0.7f, 1.8f, 0.06f}, paint::White)
+    Build::Object("SideEast", fridge)
+        .At({0.34f, 0.9f, 0})
+        .Box({0.06f, 1.8f, 0.7f}, paint::White)
         .Solid();
-    Build::Object("ShelfLow", fridge).At({0, 0.75f, 0}).Box({0.6f, 0.02f, 0.62f}, paint::Glass);
-    Build::Object("ShelfHigh", fridge).At({0, 1.15f, 0}).Box({0.6f, 0.02f, 0.62f}, paint::Glass);
-    Door(fridge.transform(), "FridgeDoor", {0.36f, 0.0f, -0.375f}, WallAxis::AlongZ, 0.75f,
+    Build::Object("ShelfLow", fridge).At({0, 0.75f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
+    Build::Object("ShelfHigh", fridge).At({0, 1.15f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
+    Door(fridge.transform(), "FridgeDoor", {-0.375f, 0.0f, 0.36f}, WallAxis::AlongX, 0.75f,
          paint::White);
 }
 
