@@ -126,7 +126,8 @@ PlayState Autoplay::Step() {
         hands_->LiftAll();
         return state_;
     }
-    if (!camera) {
+    // No view of her own (a scripted scene shows through its camera): hands off until it ends.
+    if (!camera || !camera->CompareTag("MainCamera")) {
         hands_->LiftAll();
         return state_;
     }
@@ -350,7 +351,10 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
     const bool blocked = now - lastMoved_ > settings_.blockedAfter;
     if (blocked && now >= nextPress_) {
         GameObject* use = glance_.button(Offer::Use);
-        if (use && hands_->Tap(use)) {
+        // A press that got her nowhere the last time is not tried again on the same spot.
+        const bool triedHere = glm::distance(eye, triedUseAt_) < 0.15f;
+        if (use && !triedHere && hands_->Tap(use)) {
+            triedUseAt_ = eye;
             // Give the door its swing and her a moment to walk through before trying again.
             nextPress_ = now + settings_.pressPause * 2.0;
             lastMoved_ = nextPress_ + settings_.blockedAfter * 2.0;

@@ -136,7 +136,8 @@ private:
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;
     double sidestepUntil_ = 0.0;
-    float sidestepSide_ = 1.0f;  // the side of the next sidestep; it changes every time
+    glm::vec3 triedUseAt_{1e9f};  // where the view stood at the last press for a blocked way
+    float sidestepSide_ = 1.0f;   // the side of the next sidestep; it changes every time
 };
 
 // How a bot's run ended.

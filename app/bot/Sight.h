@@ -76,7 +76,7 @@ struct SightNames {
     std::string lookArea = "LookArea";
     std::string stick = "MoveJoystick";
     std::array<std::string, kOfferCount> buttons = {"Pick_Button", "Place_Button", "Open_Button",
-                                                    "Close_Button", "ActionButton"};
+                                                    "Close_Button", "Action"};
     std::string storyBanner = "InstructionsPanel";
     std::string storyBannerText = "DialogueText";
     std::string narrationNext = "NarrationNextButton";

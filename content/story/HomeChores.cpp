@@ -249,6 +249,9 @@ void BuildHomeChores(const SharedWorld& w, game::referenceManager& hub) {
     const Hands hands = MakeHands(w.thirdPerson);
     hub._IK = hands.ik;
     auto* ray = w.thirdPersonCam->GetComponent<game::raycastModule>();
+    // The wardrobe's door is a chore's item, not a way through: no level has armed it yet.
+    if (engine::Transform* wardrobe = w.house->transform()->Find("BedRoom/CupBoard/CupBoardDoor"))
+        wardrobe->gameObject->tag = "Untagged";
     // Room doors glow when a level points the way through them.
     for (GameObject* door : {w.bedRoomDoor, w.washRoomDoor}) {
         Build b(door);

@@ -47,7 +47,7 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
     RectTransform* root = hud.homeCanvas->GetComponent<RectTransform>();
 
     // The action button sits where the right thumb rests, over the look area.
-    engine::Button* action = engine::MakeButton("ActionButton", root, "Use",
+    engine::Button* action = engine::MakeButton("Action", root, "Use",
                                                 {Anchor::BottomRight, {-170, 170}, {230, 230}});
     action->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
     action->gameObject->GetComponent<engine::Image>()->color = hud::kButton;
@@ -74,16 +74,15 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
         Hint(panelRect, "JoyStickMovementTutorial", "Drag the stick to walk",
              {Anchor::BottomLeft, {90, 440}, {560, 110}})
             ->gameObject;
-    // The look-around hint holds the stick side of the screen still while it shows.
+    // The look-around hint; while it shows, its card takes the touches that land on it, so a
+    // tap on the hint does not jerk the view.
     engine::Image* look = engine::MakePanel("LookAroundTutorial", panelRect, {0, 0, 0, 0});
     look->raycastTarget = false;
-    Hint(look->rectTransform(), "Hint", "Drag here to look around",
-         {Anchor::Right, {-120, 120}, {640, 110}})
-        ->gameObject->SetActive(true);
+    engine::Image* lookCard = Hint(look->rectTransform(), "Hint", "Drag here to look around",
+                                   {Anchor::Right, {-120, 120}, {640, 110}});
+    lookCard->gameObject->SetActive(true);
     refs->lookAroundTutorial = look->gameObject;
-    refs->lookAroundMovementLock =
-        engine::MakeImage("LookAroundMovementLock", look->rectTransform(),
-                          {Anchor::Left, {0, 0}, {960, 1080}}, {0, 0, 0, 0});
+    refs->lookAroundMovementLock = lookCard;
     look->gameObject->SetActive(false);
     refs->joyButtonActionTutorial =
         Hint(panelRect, "JoyButtonActionTutorial", "Tap Use to open the door",

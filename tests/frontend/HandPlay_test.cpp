@@ -21,6 +21,7 @@
 #include "game/core/PrefKeys.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
+#include "tests/shared/MorningLevels.h"
 #include "tests/shared/ScrambledEggs.h"
 
 namespace frontend::test {
@@ -127,16 +128,21 @@ private:
     std::set<SDL_Scancode> held_;
 };
 
-TEST(HandPlay, ScrambledEggsCompleteThroughTheWindowWithKeyboardAndMouse) {
-    XvfbDisplay& x = XvfbDisplay::Get();
-    if (!x.available())
-        GTEST_SKIP() << "no X server for window tests: " << x.problem();
-    engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
-    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
-    ASSERT_NE(eggs, nullptr);
-    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
-    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, eggs->index);
+// What a window playthrough by keyboard and mouse ended with.
+struct WindowPlay {
+    app::PlayState state = app::PlayState::Playing;
+    int frames = 0;
+    std::vector<std::string> objectives;
+    int clicks = 0;
+    std::set<SDL_Scancode> keys;
+};
 
+// Plays level `index` in a 640x360 window with the bot's keyboard and mouse hands, for at most
+// `maxFrames` frames of 1/60 s.
+WindowPlay PlayInTheWindow(int index, int maxFrames) {
+    engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, index);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, index);
     engine::World world;
     content::RegisterScenes();
     world.LoadSceneImmediately(content::kGameplayScene);
@@ -147,28 +153,56 @@ TEST(HandPlay, ScrambledEggsCompleteThroughTheWindowWithKeyboardAndMouse) {
     options.sound = false;
     options.pauseOnFocusLoss = false;  // the test's own events never take focus away
     auto opened = Session::Open(world, options);
-    ASSERT_TRUE(opened) << opened.error();
+    EXPECT_TRUE(opened) << opened.error();
+    WindowPlay out;
+    if (!opened)
+        return out;
     std::unique_ptr<Session> session = std::move(opened.value());
-
     KeyboardMouseHands hands(*session);
-    app::AutoplaySettings settings;
-    app::Autoplay player(world, hands, settings);
-    // Twice the bot's touch playthrough, in frames, before calling it lost.
-    constexpr int kMaxFrames = 2 * 60 * 60;
-    int frames = 0;
-    while (player.Step() == app::PlayState::Playing && frames < kMaxFrames) {
-        ASSERT_TRUE(session->Frame(1.0 / 60.0));
-        ++frames;
+    app::Autoplay player(world, hands, app::AutoplaySettings{});
+    while (player.Step() == app::PlayState::Playing && out.frames < maxFrames) {
+        if (!session->Frame(1.0 / 60.0))
+            break;
+        ++out.frames;
     }
-    std::vector<std::string> seen;
+    out.state = player.state();
     for (const app::Objective& o : player.objectives())
-        seen.push_back(o.text);
-    ASSERT_EQ(player.state(), app::PlayState::Succeeded)
-        << "after " << frames << " frames; last objective: " << player.lastObjective();
-    EXPECT_EQ(seen, test_shared::kScrambledEggsObjectives);
+        out.objectives.push_back(o.text);
+    out.clicks = hands.clicks;
+    out.keys = hands.everHeld;
+    return out;
+}
+
+TEST(HandPlay, ScrambledEggsCompleteThroughTheWindowWithKeyboardAndMouse) {
+    XvfbDisplay& x = XvfbDisplay::Get();
+    if (!x.available())
+        GTEST_SKIP() << "no X server for window tests: " << x.problem();
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    // Twice the bot's touch playthrough, in frames, before calling it lost.
+    const WindowPlay play = PlayInTheWindow(eggs->index, 2 * 60 * 60);
+    ASSERT_EQ(play.state, app::PlayState::Succeeded)
+        << "after " << play.frames << " frames; last objective: "
+        << (play.objectives.empty() ? "(none)" : play.objectives.back());
+    EXPECT_EQ(play.objectives, test_shared::kScrambledEggsObjectives);
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax, 0), eggs->index + 1);
-    EXPECT_GT(hands.clicks, 20) << "every pick, place and switch was a mouse click";
-    EXPECT_TRUE(hands.everHeld.count(SDL_SCANCODE_W)) << "she walked with the keyboard";
+    EXPECT_GT(play.clicks, 20) << "every pick, place and switch was a mouse click";
+    EXPECT_TRUE(play.keys.count(SDL_SCANCODE_W)) << "she walked with the keyboard";
+}
+
+TEST(HandPlay, FirstLevelCompletesThroughTheWindowWithKeyboardAndMouse) {
+    XvfbDisplay& x = XvfbDisplay::Get();
+    if (!x.available())
+        GTEST_SKIP() << "no X server for window tests: " << x.problem();
+    const WindowPlay play = PlayInTheWindow(0, 2 * 60 * 60);
+    ASSERT_EQ(play.state, app::PlayState::Succeeded)
+        << "after " << play.frames << " frames; last objective: "
+        << (play.objectives.empty() ? "(none)" : play.objectives.back());
+    EXPECT_EQ(play.objectives, std::vector<std::string>(test_shared::kLevel1Objectives.begin(),
+                                                        test_shared::kLevel1Objectives.end()));
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax, 0), 1);
+    EXPECT_GE(play.clicks, 3) << "two doors and two picks were mouse clicks";
+    EXPECT_TRUE(play.keys.count(SDL_SCANCODE_W)) << "she walked with the keyboard";
 }
 
 }  // namespace
