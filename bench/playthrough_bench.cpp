@@ -1,11 +1,12 @@
 // A whole level played headless by the autoplay bot: how many seconds of game time one wall
 // second simulates (goal: at least 500, i.e. a ten-minute level in 1.2 s).
 //
-//   playthrough_bench                     # median of 5 whole playthroughs of scrambled eggs
+//   playthrough_bench                     # median of 5 whole playthroughs of each level below
 //
-// Each repetition builds the gameplay scene at the scrambled-eggs level with fresh in-memory
-// preferences and lets the bot play it to the success dialogue; the counter `x_real_time` is
-// the game seconds played over the wall seconds it took, scene building included.
+// Each repetition builds the gameplay scene at the level (the scrambled eggs in the kitchen, the
+// first two story levels at home) with fresh in-memory preferences and lets the bot play it to
+// the success dialogue; the counter `x_real_time` is the game seconds played over the wall
+// seconds it took, scene building included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -25,7 +26,8 @@ namespace {
 constexpr int kScrambledEggs = 14;
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
 
-void BM_ScrambledEggsPlaythrough(benchmark::State& state) {
+void BM_Playthrough(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     engine::LogCapture quiet(engine::LogCapture::Quiet);
     engine::Camera::screenSize = {1280.0f, 720.0f};
     double gameSeconds = 0.0;
@@ -34,8 +36,8 @@ void BM_ScrambledEggsPlaythrough(benchmark::State& state) {
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
-        engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, kScrambledEggs);
-        engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, kScrambledEggs);
+        engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, level);
+        engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, level);
         engine::World world;
         content::RegisterScenes();
         world.LoadSceneImmediately(content::kGameplayScene);
@@ -53,7 +55,12 @@ void BM_ScrambledEggsPlaythrough(benchmark::State& state) {
         benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
 }
 
-BENCHMARK(BM_ScrambledEggsPlaythrough)
+// Level indexes: the first morning level, breakfast, the scrambled eggs.
+BENCHMARK(BM_Playthrough)
+    ->ArgName("level")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(kScrambledEggs)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseRealTime()

@@ -72,7 +72,8 @@ BENCHMARK(BM_BuildAndStartGameplayScene)->Unit(benchmark::kMillisecond);
 void BM_GameplayFrameHomeLevel(benchmark::State& state) {
     Game g;
     g.Load(kHomeLevel);
-    g.world.RunFrames(30, kFrame);
+    // Past the waking-up scene, so she stands in the house with the controls in her hands.
+    g.world.RunFrames(300, kFrame);
     engine::Transform* rig = engine::GameObject::Find("ThirdPerson")->transform();
     const glm::vec3 start = rig->position();
     for (auto _ : state) {

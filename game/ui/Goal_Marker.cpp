@@ -165,7 +165,10 @@ void Goal_Marker::PlacePointer() {
         dir = {0.0f, -1.0f};
     const glm::vec2 half =
         canvas->transform->gameObject->GetComponent<engine::RectTransform>()->rect().size * 0.5f;
-    const glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
+    // Below, the stick and the action button fill the corners: the arrow stays above them.
+    glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
+    if (dir.y < 0.0f)
+        room.y = std::max(half.y - bottomMargin, 1.0f);
     const float scale = std::min(room.x / std::max(std::abs(dir.x), 1e-4f),
                                  room.y / std::max(std::abs(dir.y), 1e-4f));
     pointer->SetAnchoredPosition(dir * scale);

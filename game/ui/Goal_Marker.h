@@ -38,6 +38,7 @@ public:
     float footprintSpacing = 0.7f;
     float footprintsUntil = 1.5f;  // no footprints once this close to the goal
     float edgeMargin = 110.0f;     // of the arrow from the screen's edge, in canvas units
+    float bottomMargin = 420.0f;   // from the bottom edge, clear of the stick and the buttons
     int refreshEvery = 6;
 
     // The goal found at the last refresh, or nullptr.

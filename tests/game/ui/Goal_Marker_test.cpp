@@ -170,7 +170,10 @@ TEST_F(GoalMarker, GlowingItemInViewShowsItselfOutOfViewTheArrowPointsItsWay) {
         if (!c.inView) {
             EXPECT_EQ(Arrow(), c.arrow);
             const glm::vec2 p = guide->pointer->anchoredPosition();
-            const glm::vec2 room = half - glm::vec2(guide->edgeMargin);
+            // Below, the arrow keeps clear of the stick and the buttons in the corners.
+            glm::vec2 room = half - glm::vec2(guide->edgeMargin);
+            if (c.up < 0)
+                room.y = half.y - guide->bottomMargin;
             EXPECT_LE(std::abs(p.x), room.x + 0.5f);
             EXPECT_LE(std::abs(p.y), room.y + 0.5f);
             // At the edge on the side of the item, not inside the view.
