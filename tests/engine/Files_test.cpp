@@ -200,5 +200,38 @@ TEST(Json, ParseErrorsCarryTheParserMessage) {
         << ParseJson("{\"a\": }").error();
 }
 
+// Nothing nested deeper than the reader's limit gets through, so the writer never recurses
+// past it; brackets inside strings are text, not nesting.
+TEST(Json, NestingDeeperThanTheLimitIsRefused) {
+    auto nested = [](int depth, char open, char close, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+            if (open == '{') {
+                text += "\"k\":";
+            }
+        }
+        text += inner;
+        text += std::string(static_cast<size_t>(depth), close);
+        return text;
+    };
+    for (const std::string& text :
+         {nested(kJsonMaxDepth, '[', ']', "1"), nested(kJsonMaxDepth, '{', '}', "1"),
+          nested(3, '[', ']', "\"" + std::string(100000, '[') + "\\\"{\"")}) {
+        auto parsed = ParseJson(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        EXPECT_EQ(DumpJson(parsed.value()), text);
+    }
+    for (const std::string& text :
+         {nested(kJsonMaxDepth + 1, '[', ']', "1"), nested(80000, '[', ']', ""),
+          nested(80000, '{', '}', "1"), nested(80000, '[', ']', "") + "trailing"}) {
+        auto parsed = ParseJson(text);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error().find("nested deeper than " + std::to_string(kJsonMaxDepth)),
+                  std::string::npos)
+            << parsed.error();
+    }
+}
+
 }  // namespace
 }  // namespace engine
