@@ -290,6 +290,39 @@ void FaultVfs::Reset() {
     powerOff_ = false;
 }
 
+void FaultVfs::Existing(const std::string& path) {
+    auto inode = std::make_shared<Inode>();
+    inode->synced = ReadWhole(path.c_str());
+    live_[path] = inode;
+    durable_[path] = inode;
+}
+
+void FaultVfs::Created(const std::string& path) {
+    live_[path] = std::make_shared<Inode>();
+}
+
+void FaultVfs::Wrote(const std::string& path, std::int64_t offset, const std::string& bytes) {
+    if (auto it = live_.find(path); it != live_.end()) {
+        it->second->pending.push_back({offset, bytes, false});
+    }
+}
+
+void FaultVfs::Synced(const std::string& path) {
+    if (auto it = live_.find(path); it != live_.end()) {
+        for (const auto& change : it->second->pending) {
+            Apply(it->second->synced, change.offset, change.bytes);
+        }
+        it->second->pending.clear();
+    }
+}
+
+void FaultVfs::Renamed(const std::string& from, const std::string& to) {
+    if (auto it = live_.find(from); it != live_.end()) {
+        live_[to] = it->second;
+        live_.erase(from);
+    }
+}
+
 void FaultVfs::WriteDiskAfterPowerCut(const fs::path& dir, std::uint32_t seed) const {
     std::mt19937 random(seed);
     auto survives = [&] { return (random() & 1u) != 0; };

@@ -49,6 +49,18 @@ public:
     // Forgets every file seen; what is on disk now counts as durable.
     void Reset();
 
+    // Files written outside SQLite (by the save file writer, through its seam) join the same
+    // disk: the caller reports each call, after asking CountOperation whether it may happen.
+    // Paths are full paths, in the store's folder.
+    bool CountOperation() { return Allow(); }
+    void CutPowerNow() { powerOff_ = true; }
+    void Existing(const std::string& path);  // on the disk before, durable as it stands
+    void Created(const std::string& path);
+    void Wrote(const std::string& path, std::int64_t offset, const std::string& bytes);
+    void Synced(const std::string& path);
+    void Renamed(const std::string& from, const std::string& to);
+    void FolderSynced() { SyncFolder(); }
+
 private:
     struct Inode {
         std::string synced;
