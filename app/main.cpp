@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
     }
     engine::Files::UseFolder(folder.value());
     if (const int removed = engine::Files::RemoveLeftoverTemps(); removed > 0)
-        engine::Log("FILES: removed {} temp files left by an interrupted write", removed);
+        engine::Log("FILES: removed {} leftover temp file(s) of an interrupted write", removed);
     engine::PlayerPrefs::Use(engine::SqlitePrefs::Open(folder.value() / "prefs.db"));
 
     // Headless runs (tests, bots) never launch a browser; they record what would open.
