@@ -17,18 +17,17 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// run.sh gives a scratch folder and removes it afterwards (libFuzzer ends with _Exit, so the
+// target cannot clean up itself); run by hand, it makes one of its own.
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        const fs::path base =
-            fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        std::string pattern = (base / "dayshift-fuzz-prefs-XXXXXX").string();
+        if (const char* given = std::getenv("DAYSHIFT_FUZZ_SCRATCH")) {
+            return fs::path(given);
+        }
+        std::string pattern = (fs::temp_directory_path() / "dayshift-fuzz-prefs-XXXXXX").string();
         if (!mkdtemp(pattern.data())) {
             std::abort();
         }
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Folder(), ec);
-        });
         return fs::path(pattern);
     }();
     return folder;

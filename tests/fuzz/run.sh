@@ -13,10 +13,16 @@ mkdir -p "$corpus" "$findings"
 if [ -d "$here/seeds/$target" ]; then
   cp -n "$here/seeds/$target"/* "$corpus"/
 fi
+# A scratch folder for the target's files, removed when the run ends.
+scratch_base=/dev/shm
+[ -d "$scratch_base" ] && [ -w "$scratch_base" ] || scratch_base=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$scratch_base/dayshift-fuzz-$target-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export DAYSHIFT_FUZZ_SCRATCH=$scratch
 case $target in
   prefs) max_len=32768; export DAYSHIFT_FUZZ_SEEDS=$corpus ;;
   json) max_len=16384 ;;
   *) max_len=2048 ;;
 esac
-exec "$build/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 \
+"$build/fuzz_$target" -max_total_time="$seconds" -max_len="$max_len" -timeout=20 \
   -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/" "$@" "$corpus"
