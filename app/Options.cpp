@@ -10,17 +10,30 @@
 #include <variant>
 
 #include "content/LevelTable.h"
+#include "engine/Log.h"
 #include "game/recipes/Recipe.h"
 
 namespace app {
 
 namespace {
 
-ParseOutcome Fail(std::string what) {
+// `what` may quote the user's arguments, so it is escaped: a message stays one line.
+ParseOutcome Fail(const std::string& what) {
     ParseOutcome out;
     out.exitCode = 2;
-    out.message = "dayshift: " + what + "\nRun 'dayshift --help' for the flags.";
+    out.message =
+        "dayshift: " + engine::EscapeControl(what) + "\nRun 'dayshift --help' for the flags.";
     return out;
+}
+
+// A whole decimal number, optionally negative; nothing else (no 0x, no octal, no '+' or spaces).
+std::optional<int> Decimal(std::string_view text) {
+    int v = 0;
+    const char* end = text.data() + text.size();
+    const auto [at, ec] = std::from_chars(text.data(), end, v, 10);
+    if (text.empty() || ec != std::errc{} || at != end)
+        return std::nullopt;
+    return v;
 }
 
 // Why level `index` cannot be started, or "" when it can; `asked` is how the user named it.
@@ -74,15 +87,16 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     CLI::App cli{"Dayshift: a working mother's day, from the morning chores to the hotel kitchen.",
                  "dayshift"};
     cli.add_flag("--headless", o.headless, "Run without a window (tests, bots, benchmarks)");
+    // Numbers are taken as text and read here: CLI11 would read 016 as octal and 0x10 as hex.
+    std::string frames;
     CLI::Option* framesOption =
-        cli.add_option("--frames", o.frames, "Number of frames to run, then quit")
-            ->check(CLI::Range(1, 100000000));
+        cli.add_option("--frames", frames, "Number of frames to run, then quit");
     std::string dataDir;
-    cli.add_option("--data-dir", dataDir,
-                   "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
-    int level = -1;
+    CLI::Option* dataDirOpt = cli.add_option(
+        "--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
+    std::string levelText;
     CLI::Option* levelOpt =
-        cli.add_option("--level", level, "Start level N (0-based, see --list-levels)");
+        cli.add_option("--level", levelText, "Start level N (0-based, see --list-levels)");
     std::string recipe;
     CLI::Option* recipeOpt = cli.add_option(
         "--recipe", recipe, "Start the kitchen level that cooks this recipe (e.g. Scrambled_Egg)");
@@ -100,6 +114,8 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     CLI::Option* windowSizeOpt =
         cli.add_option("--window-size", windowSize, "Window size WxH in points (default 1280x720)");
 
+    // Stray arguments are reported here, in the order the user typed them.
+    cli.allow_extras();
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty())
         reversed.pop_back();  // program name
@@ -112,6 +128,26 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     } catch (const CLI::ParseError& e) {
         return Fail(e.what());
     }
+    if (const std::vector<std::string> extras = cli.remaining(); !extras.empty())
+        return Fail(
+            fmt::format("The following arguments were not expected: {}", fmt::join(extras, " ")));
+    if (framesOption->count() > 0) {
+        const std::optional<int> n = Decimal(frames);
+        if (!n || *n < 1 || *n > 100000000)
+            return Fail(fmt::format("--frames {} is not a whole decimal number from 1 to 100000000",
+                                    frames));
+        o.frames = *n;
+    }
+    int level = -1;
+    if (levelOpt->count() > 0) {
+        const std::optional<int> n = Decimal(levelText);
+        if (!n)
+            return Fail(fmt::format("--level {} is not a whole decimal number (see --list-levels)",
+                                    levelText));
+        level = *n;
+    }
+    if (dataDirOpt->count() > 0 && dataDir.empty())
+        return Fail("--data-dir needs a folder; an empty path is not one");
     if (recipeOpt->count() > 0) {
         if (levelOpt->count() > 0)
             return Fail("--level and --recipe both choose the level; give one of them");
@@ -143,7 +179,7 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
-    if (!dataDir.empty())
+    if (dataDirOpt->count() > 0)
         o.dataDir = dataDir;
     o.framesGiven = framesOption->count() > 0;
     if (!screenshot.empty()) {

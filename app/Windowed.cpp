@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -121,6 +122,18 @@ int RunAutoplay(engine::World& world, frontend::WindowOptions window, const Opti
 }
 
 }  // namespace
+
+std::string NoDisplayReason() {
+    auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    // A driver the user picked (SDL_VIDEODRIVER=x11, offscreen, ...) is theirs to choose.
+    if (set("SDL_VIDEODRIVER") || set("DISPLAY") || set("WAYLAND_DISPLAY"))
+        return {};
+    return "there is no display to open the window on (DISPLAY and WAYLAND_DISPLAY are not "
+           "set); run with --headless to play without a window, or under xvfb-run";
+}
 
 int RunWindowed(const Options& opt) {
     engine::World world;

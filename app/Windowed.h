@@ -1,6 +1,8 @@
 // Windowed: the game in a desktop window (touch, mouse, keyboard, gamepad and sound).
 #pragma once
 
+#include <string>
+
 #include "app/Options.h"
 
 namespace app {
@@ -11,5 +13,9 @@ namespace app {
 // objective; the run ends with its result (0 only on success) and --screenshot writes the last
 // frame drawn (frame N with --frames N, else the success or stuck screen).
 int RunWindowed(const Options& opt);
+
+// Why no window can be opened here (no X11 or Wayland display to show it on), or "" when one
+// can. SDL would otherwise fall back to a driver that shows nothing and run unseen.
+std::string NoDisplayReason();
 
 }  // namespace app

@@ -8,6 +8,7 @@
 #include "app/SceneChecker.h"
 #include "app/Windowed.h"
 #include "engine/Files.h"
+#include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "platform/LocalDevice.h"
@@ -34,15 +35,31 @@ int main(int argc, char** argv) {
         return check.ok() ? 0 : 1;
     }
 
+    if (!opt.headless) {
+        if (const std::string reason = app::NoDisplayReason(); !reason.empty()) {
+            std::fprintf(stderr, "dayshift: %s\n", reason.c_str());
+            return 2;
+        }
+    }
+
     std::optional<std::filesystem::path> dir;
     if (opt.dataDir)
         dir = *opt.dataDir;
     auto folder = engine::ResolveDataFolder(dir);
     if (!folder) {
-        std::fprintf(stderr, "dayshift: unusable data folder: %s\n", folder.error().c_str());
+        std::fprintf(stderr, "dayshift: unusable data folder: %s\n",
+                     engine::EscapeControl(folder.error()).c_str());
+        return 2;
+    }
+    // Held until the process ends: a second copy on this folder stops here.
+    auto lock = engine::FolderLock::Acquire(folder.value());
+    if (!lock) {
+        std::fprintf(stderr, "dayshift: %s\n", engine::EscapeControl(lock.error()).c_str());
         return 2;
     }
     engine::Files::UseFolder(folder.value());
+    if (const int removed = engine::Files::RemoveLeftoverTemps(); removed > 0)
+        engine::Log("FILES: removed {} leftover temp file(s) of an interrupted write", removed);
     engine::PlayerPrefs::Use(engine::SqlitePrefs::Open(folder.value() / "prefs.db"));
 
     // Headless runs (tests, bots) never launch a browser; they record what would open.
@@ -51,5 +68,8 @@ int main(int argc, char** argv) {
     else
         platform::Device::Install(std::make_unique<platform::LocalDevice>());
 
-    return opt.headless ? app::RunHeadless(opt) : app::RunWindowed(opt);
+    const int code = opt.headless ? app::RunHeadless(opt) : app::RunWindowed(opt);
+    // The store closes while the folder is still locked.
+    engine::PlayerPrefs::Use(nullptr);
+    return code;
 }

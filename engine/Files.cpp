@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +17,10 @@ namespace engine {
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::string_view kTempInfix = ".tmp-";
+constexpr std::string_view kProbePrefix = ".write-probe-";
+constexpr size_t kTempSuffixSize = 6;  // the XXXXXX mkostemp fills in
 
 std::string ErrnoText() {
     return std::error_code(errno, std::generic_category()).message();
@@ -36,7 +41,7 @@ int MakeTemp(std::string& pattern) {
 }
 
 Status CheckWritable(const fs::path& dir) {
-    std::string probe = (dir / ".write-probe-XXXXXX").string();
+    std::string probe = (dir / (std::string(kProbePrefix) + "XXXXXX")).string();
     const int fd = MakeTemp(probe);
     if (fd < 0) {
         return Status::Fail(
@@ -52,6 +57,22 @@ fs::path& Root() {
     return root;
 }
 
+int SystemMakeTemp(char* pattern) {
+    return mkostemp(pattern, O_CLOEXEC);
+}
+
+int SystemOpenFolder(const char* path) {
+    return open(path, O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
+
+constexpr WriterCalls kSystemCalls{SystemMakeTemp, ::write,     ::fsync,
+                                   ::close,        std::rename, SystemOpenFolder};
+
+WriterCalls& Calls() {
+    static WriterCalls calls = kSystemCalls;
+    return calls;
+}
+
 Status CheckName(const std::string& name) {
     if (!IsPlainFileName(name)) {
         return Status::Fail("not a plain file name: " + Shown(name));
@@ -64,7 +85,7 @@ Status CheckName(const std::string& name) {
 
 bool WriteAll(int fd, std::string_view data) {
     while (!data.empty()) {
-        const ssize_t n = write(fd, data.data(), data.size());
+        const ssize_t n = Calls().write(fd, data.data(), data.size());
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
@@ -179,37 +200,99 @@ Status Files::Write(const std::string& name, std::string_view contents) {
     if (Status valid = CheckName(name); !valid.ok()) {
         return valid;
     }
+    const WriterCalls& calls = Calls();
     const fs::path path = PathOf(name);
     // The temp file sits beside the target so the final rename stays on one filesystem.
-    std::string temp = (Root() / ("." + name + ".tmp-XXXXXX")).string();
-    const int fd = MakeTemp(temp);
+    std::string temp = (Root() / ("." + name + std::string(kTempInfix) + "XXXXXX")).string();
+    std::vector<char> pattern(temp.begin(), temp.end());
+    pattern.push_back('\0');
+    const int fd = calls.makeTemp(pattern.data());
     if (fd < 0) {
         return Status::Fail(fmt::format("cannot write {}: cannot create temp file: {}",
                                         path.string(), ErrnoText()));
     }
+    temp.assign(pattern.data());
     std::string failure;
     if (!WriteAll(fd, contents)) {
         failure = "write failed: " + ErrnoText();
-    } else if (fsync(fd) != 0) {
+    } else if (calls.sync(fd) != 0) {
         failure = "flush failed: " + ErrnoText();
     }
-    if (close(fd) != 0 && failure.empty()) {
+    if (calls.close(fd) != 0 && failure.empty()) {
         failure = "close failed: " + ErrnoText();
     }
-    if (failure.empty() && std::rename(temp.c_str(), path.c_str()) != 0) {
+    if (failure.empty() && calls.rename(temp.c_str(), path.c_str()) != 0) {
         failure = "replace failed: " + ErrnoText();
     }
     if (!failure.empty()) {
         unlink(temp.c_str());
         return Status::Fail(fmt::format("cannot write {}: {}", path.string(), failure));
     }
-    // Sync the folder so the rename itself survives a power cut.
-    const int dirFd = open(Root().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dirFd >= 0) {
-        fsync(dirFd);
-        close(dirFd);
+    // Sync the folder so the rename itself survives a power cut; until it has, the write is
+    // not done.
+    const int dirFd = calls.openFolder(Root().c_str());
+    if (dirFd < 0) {
+        return Status::Fail(fmt::format("cannot write {}: cannot open the folder to sync it: {}",
+                                        path.string(), ErrnoText()));
     }
+    if (calls.sync(dirFd) != 0) {
+        const std::string why = ErrnoText();
+        calls.close(dirFd);
+        return Status::Fail(fmt::format(
+            "cannot write {}: folder sync failed: {}; the new contents may not survive a power cut",
+            path.string(), why));
+    }
+    calls.close(dirFd);
     return Status::Ok();
+}
+
+bool Files::IsTempName(std::string_view name) {
+    auto suffixOk = [](std::string_view suffix) {
+        return suffix.size() == kTempSuffixSize &&
+               std::all_of(suffix.begin(), suffix.end(), [](char c) {
+                   return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') ||
+                          (c >= 'A' && c <= 'Z');
+               });
+    };
+    if (name.substr(0, kProbePrefix.size()) == kProbePrefix) {
+        return suffixOk(name.substr(kProbePrefix.size()));
+    }
+    // "." + target name + ".tmp-" + XXXXXX, where the target is a plain file name.
+    if (name.size() < 1 + 1 + kTempInfix.size() + kTempSuffixSize || name[0] != '.') {
+        return false;
+    }
+    const size_t infixAt = name.size() - kTempSuffixSize - kTempInfix.size();
+    return name.substr(infixAt, kTempInfix.size()) == kTempInfix &&
+           IsPlainFileName(name.substr(1, infixAt - 1)) &&
+           suffixOk(name.substr(infixAt + kTempInfix.size()));
+}
+
+int Files::RemoveLeftoverTemps() {
+    if (Root().empty()) {
+        return 0;
+    }
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(Root(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        struct stat st {};
+        // lstat: a link with a temp name is not ours, and what it points to is left alone.
+        if (!IsTempName(name) || lstat(it->path().c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+            continue;
+        }
+        if (unlink(it->path().c_str()) == 0) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
+void Files::UseWriterCalls(const WriterCalls& calls) {
+    Calls() = calls;
+}
+
+const WriterCalls& Files::SystemWriterCalls() {
+    return kSystemCalls;
 }
 
 Status Files::Delete(const std::string& name) {

@@ -4,6 +4,8 @@
 // atomic: a crash or full disk leaves either the old file or the new one, never a mix.
 #pragma once
 
+#include <sys/types.h>
+
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +24,17 @@ Result<std::filesystem::path> ResolveDataFolder(
 // True if `name` is a single plain file name (no separators, not "." or "..", no NUL).
 bool IsPlainFileName(std::string_view name);
 
+// The system calls the atomic writer makes, in the order it makes them; tests swap them to
+// make each one fail in turn.
+struct WriterCalls {
+    int (*makeTemp)(char* pattern);  // mkostemp: creates the temp file
+    ssize_t (*write)(int fd, const void* data, size_t size);
+    int (*sync)(int fd);  // the temp file, then the folder
+    int (*close)(int fd);
+    int (*rename)(const char* from, const char* to);
+    int (*openFolder)(const char* path);
+};
+
 class Files {
 public:
     // Makes `root` the folder every later call works in.
@@ -32,8 +45,19 @@ public:
     static bool Exists(const std::string& name);
     // The whole contents of `name`.
     static Result<std::string> Read(const std::string& name);
-    // Replaces `name` with `contents` atomically (temp file, fsync, rename).
+    // Replaces `name` with `contents` atomically (temp file, fsync, rename, folder fsync). Ok
+    // only once the new contents would survive a power cut; on failure the file holds the old
+    // contents or, if only the last folder sync failed, the new ones.
     static Status Write(const std::string& name, std::string_view contents);
+    // Removes the temp files a write killed halfway leaves behind: only regular files named
+    // as Write names its temp files, only in the folder itself. Call it while holding the
+    // folder's lock, so no running write loses its temp file. Returns how many were removed.
+    static int RemoveLeftoverTemps();
+    // True if `name` has the shape of the writer's temp files.
+    static bool IsTempName(std::string_view name);
+    // The calls Write makes (the system's unless a test installed others).
+    static void UseWriterCalls(const WriterCalls& calls);
+    static const WriterCalls& SystemWriterCalls();
     // Removes `name`; a missing file is not an error.
     static Status Delete(const std::string& name);
     // Where `name` lives, for messages; empty if `name` is not a plain file name.

@@ -13,7 +13,12 @@ namespace engine {
 
 using Json = nlohmann::ordered_json;
 
-// Parses `text`; the error names the line, column and what the parser expected.
+// How deep arrays and objects may nest in a text the reader accepts. Saves and data files
+// stay far below it; anything deeper is refused before it reaches the (recursive) writer.
+inline constexpr int kJsonMaxDepth = 512;
+
+// Parses `text`; the error names the line, column and what the parser expected, or says that
+// the text nests deeper than kJsonMaxDepth.
 Result<Json> ParseJson(std::string_view text);
 
 // Writes `json` on one line; invalid UTF-8 in strings is replaced rather than thrown on.

@@ -79,9 +79,35 @@ void AdjustQuiet(int delta) {
 
 }  // namespace
 
+std::string EscapeControl(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        switch (c) {
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            default:
+                if (byte < 0x20 || byte == 0x7f) {
+                    out += fmt::format("\\x{:02x}", byte);
+                } else {
+                    out += c;
+                }
+        }
+    }
+    return out;
+}
+
 void LogLine(LogLevel level, std::string_view text) {
     const auto spdLevel = level == LogLevel::Error ? spdlog::level::err : spdlog::level::info;
-    State().logger->log(spdLevel, text);
+    State().logger->log(spdLevel, EscapeControl(text));
 }
 
 LogCapture::LogCapture(ConsoleMode mode)

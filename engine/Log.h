@@ -17,8 +17,13 @@ namespace engine {
 
 enum class LogLevel { Info, Error };
 
-// Writes one already-formatted line at `level`.
+// Writes one already-formatted line at `level`. Control characters are escaped on the way,
+// so text from outside (a file name, a key, an argument) can never start a forged line.
 void LogLine(LogLevel level, std::string_view text);
+
+// `text` with every control character (newline, tab, ESC, DEL, ...) written as a C escape
+// ("\n", "\x1b"): one line, safe to print.
+std::string EscapeControl(std::string_view text);
 
 // Writes one info line.
 template <class... A>

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <ctime>
 #include <system_error>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/Result.h"
@@ -31,6 +32,10 @@ std::optional<std::string> MemoryPrefs::ReadString(const std::string& key) const
         return std::nullopt;
     }
     return std::get<std::string>(it->second);
+}
+
+const std::map<std::string, std::variant<int, std::string>>& MemoryPrefs::values() const {
+    return values_;
 }
 
 bool MemoryPrefs::Has(const std::string& key) const {
@@ -58,11 +63,21 @@ constexpr const char* kUpsert =
     "INSERT INTO prefs(key, ival, sval) VALUES(?1, ?2, ?3) "
     "ON CONFLICT(key) DO UPDATE SET ival = excluded.ival, sval = excluded.sval";
 
+enum class Access { ReadWrite, ReadOnly };
+
 struct OpenOutcome {
     sqlite3* db = nullptr;
     std::string error;
-    bool damaged = false;  // the file itself is bad, as opposed to the disk or a lock
+    bool damaged = false;    // the file itself is bad, as opposed to the disk, a lock or rights
+    bool indexOnly = false;  // only its index is bad: every row of the table is whole
 };
+
+// Only these say the file's bytes are bad; every other failure (read-only, no permission,
+// locked, I/O error, full disk, no memory) leaves a file that may be perfectly good.
+bool IsDamage(int code) {
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
 
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
@@ -71,16 +86,20 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
                 : std::string();
 }
 
-// Runs a one-row pragma or query and returns its first column.
-Result<std::string> QueryText(sqlite3* db, const char* sql) {
+// Runs a query and returns the first column of every row.
+Result<std::vector<std::string>> QueryRows(sqlite3* db, const char* sql) {
     sqlite3_stmt* stmt = nullptr;
     if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) != SQLITE_OK) {
-        return Result<std::string>::Fail(sqlite3_errmsg(db));
+        return Result<std::vector<std::string>>::Fail(sqlite3_errmsg(db));
     }
-    const int rc = sqlite3_step(stmt);
-    Result<std::string> out = rc == SQLITE_ROW    ? Result<std::string>(ColumnText(stmt, 0))
-                              : rc == SQLITE_DONE ? Result<std::string>(std::string())
-                                                  : Result<std::string>::Fail(sqlite3_errmsg(db));
+    std::vector<std::string> rows;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+        rows.push_back(ColumnText(stmt, 0));
+    }
+    Result<std::vector<std::string>> out =
+        rc == SQLITE_DONE ? Result<std::vector<std::string>>(std::move(rows))
+                          : Result<std::vector<std::string>>::Fail(sqlite3_errmsg(db));
     sqlite3_finalize(stmt);
     return out;
 }
@@ -102,7 +121,7 @@ bool HasExpectedShape(sqlite3* db) {
     return ok && row == 3;
 }
 
-OpenOutcome OpenChecked(const std::filesystem::path& path) {
+OpenOutcome OpenChecked(const std::filesystem::path& path, Access access) {
     OpenOutcome out;
     auto fail = [&](std::string why, bool damaged) {
         out.error = std::move(why);
@@ -111,36 +130,102 @@ OpenOutcome OpenChecked(const std::filesystem::path& path) {
         out.db = nullptr;
         return out;
     };
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = access == Access::ReadWrite ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                  : SQLITE_OPEN_READONLY;
     if (sqlite3_open_v2(path.c_str(), &out.db, flags, nullptr) != SQLITE_OK) {
-        return fail(out.db ? sqlite3_errmsg(out.db) : "out of memory", true);
+        return fail(out.db ? sqlite3_errmsg(out.db) : "out of memory",
+                    out.db && IsDamage(sqlite3_extended_errcode(out.db)));
     }
     sqlite3_busy_timeout(out.db, 1000);
-
-    // One problem is enough to know the file is bad, and keeps the log line short.
-    auto check = QueryText(out.db, "PRAGMA quick_check(1)");
-    if (!check.ok()) {
-        const int code = sqlite3_errcode(out.db);
-        return fail(check.error(), code != SQLITE_BUSY && code != SQLITE_LOCKED &&
-                                       code != SQLITE_NOMEM && code != SQLITE_FULL);
+    // SQLite opens a file it may not write read-only and says so only at the first write.
+    if (access == Access::ReadWrite && sqlite3_db_readonly(out.db, "main") == 1) {
+        return fail("the file is read-only", false);
     }
-    if (check.value() != "ok") {
-        std::string problem = check.value();
-        std::replace(problem.begin(), problem.end(), '\n', ' ');
+
+    // The full check, not quick_check: only it compares the index with the table, and a write
+    // through a broken index can store a key twice or lose it.
+    auto check = QueryRows(out.db, "PRAGMA integrity_check(20)");
+    if (!check.ok()) {
+        return fail(check.error(), IsDamage(sqlite3_extended_errcode(out.db)));
+    }
+    if (check.value() != std::vector<std::string>{"ok"}) {
+        out.indexOnly =
+            std::all_of(check.value().begin(), check.value().end(), [](const std::string& line) {
+                return line.find(" from index ") != std::string::npos ||
+                       line.find(" entries in index ") != std::string::npos ||
+                       line.find(" entry in index ") != std::string::npos;
+            });
+        std::string problem = check.value().empty() ? "no answer" : check.value()[0];
         return fail("integrity check failed: " + problem, true);
     }
-    // Rollback journal plus a full sync on every commit: each write survives a crash.
-    for (const char* sql :
-         {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=FULL", kCreateTable}) {
-        auto r = QueryText(out.db, sql);
-        if (!r.ok()) {
-            return fail(r.error(), sqlite3_errcode(out.db) == SQLITE_CORRUPT);
+    if (access == Access::ReadWrite) {
+        // A rollback journal and a full sync on every commit, with the folder synced after the
+        // journal is removed (EXTRA): each completed write survives a crash and a power cut.
+        for (const char* sql :
+             {"PRAGMA journal_mode=DELETE", "PRAGMA synchronous=EXTRA", kCreateTable}) {
+            auto r = QueryRows(out.db, sql);
+            if (!r.ok()) {
+                return fail(r.error(), IsDamage(sqlite3_extended_errcode(out.db)));
+            }
+        }
+    } else {
+        // A file read-only from the start may hold no table yet: an empty store.
+        auto tables = QueryRows(out.db, "SELECT name FROM sqlite_schema WHERE name = 'prefs'");
+        if (!tables.ok()) {
+            return fail(tables.error(), IsDamage(sqlite3_extended_errcode(out.db)));
+        }
+        if (tables.value().empty()) {
+            return out;
         }
     }
     if (!HasExpectedShape(out.db)) {
         return fail("table 'prefs' has an unexpected layout", true);
     }
     return out;
+}
+
+// Reads every row of `sql` (key, ival, sval) into `into`, later rows replacing earlier ones
+// of the same key; returns how many rows were unreadable, or the error that stopped it.
+Result<int> LoadRows(sqlite3* db, const char* sql, MemoryPrefs& into) {
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &select, nullptr) != SQLITE_OK) {
+        return Result<int>::Fail(sqlite3_errmsg(db));
+    }
+    int skipped = 0;
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+        const std::string key = ColumnText(select, 0);
+        const sqlite3_int64 ival = sqlite3_column_int64(select, 1);
+        if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && ival >= INT_MIN &&
+            ival <= INT_MAX) {
+            into.WriteInt(key, static_cast<int>(ival));
+        } else if (sqlite3_column_type(select, 2) == SQLITE_TEXT) {
+            into.WriteString(key, ColumnText(select, 2));
+        } else {
+            ++skipped;
+        }
+    }
+    sqlite3_finalize(select);
+    if (rc != SQLITE_DONE) {
+        return Result<int>::Fail(sqlite3_errmsg(db));
+    }
+    return skipped;
+}
+
+// The rows of a file whose index is damaged but whose table is whole, read past the index in
+// the order they were written, so the last write of a key stored twice wins.
+std::optional<MemoryPrefs> SalvageRows(const std::filesystem::path& path) {
+    sqlite3* db = nullptr;
+    std::optional<MemoryPrefs> rows;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        MemoryPrefs read;
+        if (LoadRows(db, "SELECT key, ival, sval FROM prefs NOT INDEXED ORDER BY rowid", read)
+                .ok()) {
+            rows = std::move(read);
+        }
+    }
+    sqlite3_close(db);
+    return rows;
 }
 
 std::string Timestamp() {
@@ -195,65 +280,134 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path
     store->path_ = path;
     const std::string shown = path.string();
 
-    OpenOutcome opened = OpenChecked(path);
-    if (!opened.db) {
-        std::error_code ec;
-        if (!opened.damaged || !std::filesystem::is_regular_file(path, ec)) {
+    OpenOutcome opened = OpenChecked(path, Access::ReadWrite);
+    if (!opened.db && !opened.damaged) {
+        // Not damage (read-only, no rights, locked, a failing disk): nothing is moved aside,
+        // and the game plays on from whatever can still be read.
+        OpenOutcome readable = OpenChecked(path, Access::ReadOnly);
+        if (readable.db) {
+            auto loaded = LoadRows(readable.db, "SELECT key, ival, sval FROM prefs", store->cache_);
+            sqlite3_close(readable.db);
+            if (loaded.ok()) {
+                LogError(
+                    "PREFS: cannot write {} ({}); playing on with the {} values it holds, changes "
+                    "last only until the game closes",
+                    shown, opened.error, store->cache_.values().size());
+                return store;
+            }
+            opened.error += "; reading it: " + loaded.error();
+        }
+        if (!readable.damaged) {
             LogError("PREFS: cannot open {} ({}); settings last only until the game closes", shown,
                      opened.error);
             return store;
         }
+        opened = readable;
+    }
+    if (!opened.db) {
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(path, ec)) {
+            LogError("PREFS: cannot open {} ({}); settings last only until the game closes", shown,
+                     opened.error);
+            return store;
+        }
+        std::optional<MemoryPrefs> kept;
+        if (opened.indexOnly) {
+            kept = SalvageRows(path);
+        }
+        const std::string damage = opened.error;
         auto moved = MoveAside(path);
         if (!moved.ok()) {
             LogError(
                 "PREFS: {} is damaged ({}) and could not be moved aside ({}); settings last only "
                 "until the game closes",
-                shown, opened.error, moved.error());
+                shown, damage, moved.error());
             return store;
         }
-        LogError("PREFS: {} was damaged ({}); moved it to {} and started fresh with defaults",
-                 shown, opened.error, moved.value().string());
-        opened = OpenChecked(path);
+        opened = OpenChecked(path, Access::ReadWrite);
+        if (opened.db && kept && !kept->values().empty()) {
+            store->db_ = opened.db;
+            const Status copied = store->CopyIn(*kept);
+            store->db_ = nullptr;
+            if (!copied.ok()) {
+                kept.reset();
+            }
+        }
         if (!opened.db) {
             LogError(
-                "PREFS: cannot create a fresh {} ({}); settings last only until the game "
-                "closes",
-                shown, opened.error);
+                "PREFS: {} was damaged ({}); moved it to {} but cannot create a fresh one ({}); "
+                "settings last only until the game closes",
+                shown, damage, moved.value().string(), opened.error);
             return store;
+        }
+        if (kept && !kept->values().empty()) {
+            LogError(
+                "PREFS: {} was damaged ({}); moved it to {} and kept its {} values in a fresh "
+                "file",
+                shown, damage, moved.value().string(), kept->values().size());
+        } else {
+            LogError("PREFS: {} was damaged ({}); moved it to {} and started fresh with defaults",
+                     shown, damage, moved.value().string());
         }
     }
 
     sqlite3* db = opened.db;
-    sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(db, kUpsert, -1, &store->upsert_, nullptr) != SQLITE_OK ||
-        sqlite3_prepare_v2(db, "SELECT key, ival, sval FROM prefs", -1, &select, nullptr) !=
-            SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, kUpsert, -1, &store->upsert_, nullptr) != SQLITE_OK) {
         LogError("PREFS: cannot read {} ({}); settings last only until the game closes", shown,
                  sqlite3_errmsg(db));
+        sqlite3_close(db);
+        store->db_ = nullptr;
+        return store;
+    }
+    auto loaded = LoadRows(db, "SELECT key, ival, sval FROM prefs", store->cache_);
+    if (!loaded.ok()) {
+        LogError("PREFS: cannot read {} ({}); settings last only until the game closes", shown,
+                 loaded.error());
         sqlite3_finalize(store->upsert_);
         store->upsert_ = nullptr;
         sqlite3_close(db);
+        store->db_ = nullptr;
         return store;
     }
-    int skipped = 0;
-    while (sqlite3_step(select) == SQLITE_ROW) {
-        const std::string key = ColumnText(select, 0);
-        const sqlite3_int64 ival = sqlite3_column_int64(select, 1);
-        if (sqlite3_column_type(select, 1) == SQLITE_INTEGER && ival >= INT_MIN &&
-            ival <= INT_MAX) {
-            store->cache_.WriteInt(key, static_cast<int>(ival));
-        } else if (sqlite3_column_type(select, 2) == SQLITE_TEXT) {
-            store->cache_.WriteString(key, ColumnText(select, 2));
-        } else {
-            ++skipped;
-        }
-    }
-    sqlite3_finalize(select);
-    if (skipped > 0) {
-        LogError("PREFS: ignored {} unreadable entries in {}", skipped, shown);
+    if (loaded.value() > 0) {
+        LogError("PREFS: ignored {} unreadable entries in {}", loaded.value(), shown);
     }
     store->db_ = db;
     return store;
+}
+
+Status SqlitePrefs::CopyIn(const MemoryPrefs& values) {
+    auto run = [&](const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr); };
+    sqlite3_stmt* upsert = nullptr;
+    if (run("BEGIN") != SQLITE_OK ||
+        sqlite3_prepare_v2(db_, kUpsert, -1, &upsert, nullptr) != SQLITE_OK) {
+        return Status::Fail(sqlite3_errmsg(db_));
+    }
+    bool ok = true;
+    for (const auto& [key, value] : values.values()) {
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
+        if (const int* i = std::get_if<int>(&value)) {
+            sqlite3_bind_int(upsert, 2, *i);
+            sqlite3_bind_null(upsert, 3);
+        } else {
+            const std::string& text = std::get<std::string>(value);
+            sqlite3_bind_null(upsert, 2);
+            sqlite3_bind_text(upsert, 3, text.data(), static_cast<int>(text.size()),
+                              SQLITE_TRANSIENT);
+        }
+        if (sqlite3_step(upsert) != SQLITE_DONE) {
+            ok = false;
+            break;
+        }
+    }
+    sqlite3_finalize(upsert);
+    if (!ok || run("COMMIT") != SQLITE_OK) {
+        const std::string why = sqlite3_errmsg(db_);
+        run("ROLLBACK");
+        return Status::Fail(why);
+    }
+    return Status::Ok();
 }
 
 SqlitePrefs::~SqlitePrefs() {

@@ -2,7 +2,8 @@
 // Writing one type over a key of the other type replaces it, and reading a key as the wrong
 // type behaves as if it were missing. Game code goes through the PlayerPrefs facade; the
 // store behind it is MemoryPrefs in tests and SqlitePrefs in the game, where every write
-// reaches the disk before the call returns and a damaged file never stops the game.
+// is durable (it survives a crash or a power cut) before the call returns and a damaged file
+// never stops the game.
 #pragma once
 
 #include <filesystem>
@@ -11,6 +12,8 @@
 #include <optional>
 #include <string>
 #include <variant>
+
+#include "engine/Result.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -40,6 +43,8 @@ public:
     bool Has(const std::string& key) const override;
     void WriteInt(const std::string& key, int value) override;
     void WriteString(const std::string& key, const std::string& value) override;
+    // Every value, by key.
+    const std::map<std::string, std::variant<int, std::string>>& values() const;
 
 private:
     std::map<std::string, std::variant<int, std::string>> values_;
@@ -48,9 +53,12 @@ private:
 // An SQLite file, loaded whole at open; reads come from memory, writes go straight to disk.
 class SqlitePrefs final : public PrefsStore {
 public:
-    // Opens (creating if needed) the database at `path`. A damaged file is moved aside to
-    // "<path>.corrupt-<YYYYMMDD-HHMMSS>[-N]" with one error line and a fresh file is started;
-    // if that is impossible the store keeps values in memory only. Never returns null.
+    // Opens (creating if needed) the database at `path`, checking all of it, indexes included.
+    // A damaged file is moved aside to "<path>.corrupt-<YYYYMMDD-HHMMSS>[-N]" with one error
+    // line and a fresh file is started; when only its index was damaged, the fresh file keeps
+    // all its values. A file that is fine but cannot be written (read-only, no permission, a
+    // lock, an I/O error) is left where it is: one error line, and the store plays on in
+    // memory from the values it could read. Never returns null.
     static std::unique_ptr<SqlitePrefs> Open(const std::filesystem::path& path);
 
     ~SqlitePrefs() override;
@@ -68,6 +76,8 @@ public:
 
 private:
     SqlitePrefs() = default;
+    // Writes all of `values` in one transaction.
+    Status CopyIn(const MemoryPrefs& values);
     void Persist(const std::string& key, const int* ival, const std::string* sval);
 
     MemoryPrefs cache_;

@@ -7,7 +7,9 @@ dayshift_build_packages=(
   libcli11-dev librecast-dev libsdl2-dev libsdl2-mixer-dev libgles-dev libegl-dev fonts-dejavu-core
   libgl1-mesa-dri libegl-mesa0 libglx-mesa0
 )
-dayshift_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind)
+# clang and its runtime libraries build the libFuzzer targets.
+dayshift_test_packages=(libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth valgrind
+  clang libclang-rt-14-dev)
 
 dayshift_install() {
   local missing=()

@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 
 #include <fstream>
 #include <iterator>
 #include <set>
 
+#include "engine/FolderLock.h"
 #include "engine/Json.h"
 
 namespace engine {
@@ -47,7 +53,7 @@ protected:
     static std::set<std::string> Listing(const fs::path& dir) {
         std::set<std::string> names;
         for (const auto& entry : fs::recursive_directory_iterator(dir)) {
-            names.insert(fs::relative(entry.path(), dir).string());
+            names.insert(entry.path().lexically_relative(dir).string());
         }
         return names;
     }
@@ -176,6 +182,133 @@ TEST_F(FilesTest, BadNamesAreRefusedAndNothingEscapesTheFolder) {
     EXPECT_EQ(ReadBytes(root_ / "victim"), "keep");
 }
 
+// Counts the writer's calls and makes call number `failAt` (1-based) fail with EIO.
+struct FailingCalls {
+    static inline int calls = 0;
+    static inline int failAt = 0;
+    static bool Fails() {
+        if (++calls == failAt) {
+            errno = EIO;
+            return true;
+        }
+        return false;
+    }
+    static WriterCalls Make() {
+        return {
+            [](char* p) { return Fails() ? -1 : Files::SystemWriterCalls().makeTemp(p); },
+            [](int fd, const void* d, size_t n) {
+                return Fails() ? ssize_t{-1} : Files::SystemWriterCalls().write(fd, d, n);
+            },
+            [](int fd) { return Fails() ? -1 : Files::SystemWriterCalls().sync(fd); },
+            [](int fd) {
+                // The descriptor is closed either way, as close(2) does on EIO.
+                const int rc = Files::SystemWriterCalls().close(fd);
+                return Fails() ? -1 : rc;
+            },
+            [](const char* a, const char* b) {
+                return Fails() ? -1 : Files::SystemWriterCalls().rename(a, b);
+            },
+            [](const char* p) { return Fails() ? -1 : Files::SystemWriterCalls().openFolder(p); },
+        };
+    }
+};
+
+// Each call of the writer fails once in turn: the write is reported failed, the file keeps
+// its old contents (the new ones once the rename is done), no temp file is left, and the
+// next write works. Only closing the folder after its sync may fail unreported.
+TEST_F(FilesTest, EachFailingWriterCallIsReportedAndLosesNothing) {
+    // Create, write, sync, close, rename, open the folder, sync it, close it.
+    constexpr int kRename = 5;
+    constexpr int kCloseFolder = 8;
+    ASSERT_TRUE(Files::Write("save.json", "old").ok());
+    int failAt = 1;
+    for (;; ++failAt) {
+        SCOPED_TRACE(failAt);
+        FailingCalls::calls = 0;
+        FailingCalls::failAt = failAt;
+        Files::UseWriterCalls(FailingCalls::Make());
+        const Status wrote = Files::Write("save.json", "new");
+        const int made = FailingCalls::calls;
+        Files::UseWriterCalls(Files::SystemWriterCalls());
+        if (made < failAt) {
+            EXPECT_TRUE(wrote.ok()) << wrote.error();
+            break;
+        }
+        const std::string now = Files::Read("save.json").value();
+        if (failAt == kCloseFolder) {
+            EXPECT_TRUE(wrote.ok()) << wrote.error();
+            EXPECT_EQ(now, "new");
+        } else {
+            EXPECT_FALSE(wrote.ok());
+            EXPECT_NE(wrote.error().find("save.json"), std::string::npos) << wrote.error();
+            EXPECT_EQ(now, failAt > kRename ? "new" : "old");
+        }
+        EXPECT_EQ(Listing(data_), std::set<std::string>{"save.json"});
+        ASSERT_TRUE(Files::Write("save.json", "old").ok());
+    }
+    EXPECT_EQ(failAt, kCloseFolder + 1);
+}
+
+TEST_F(FilesTest, LeftoverTempFilesOfAKilledWriteAreRemoved) {
+    // A real write killed between writing its temp file and renaming it.
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        WriterCalls calls = Files::SystemWriterCalls();
+        calls.sync = [](int) { return raise(SIGKILL); };
+        Files::UseWriterCalls(calls);
+        Files::Write("save.json", "half");
+        _exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    std::set<std::string> left = Listing(data_);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(Files::IsTempName(*left.begin())) << *left.begin();
+
+    // Names that only look like ours, and things that are not plain files, stay.
+    const std::string kept[] = {"save.json.tmp-abcdef",
+                                ".save.json.tmp-abcde",
+                                ".save.json.tmp-abcdefg",
+                                ".save.json.tmp-abc-ef",
+                                "..tmp-abcdef",
+                                ".write-probe-abcde",
+                                "notes.txt"};
+    for (const auto& name : kept) {
+        EXPECT_FALSE(Files::IsTempName(name)) << name;
+        std::ofstream(data_ / name) << "mine";
+    }
+    fs::create_directories(data_ / ".dir.tmp-abcdef");
+    fs::create_directories(data_ / "sub");
+    std::ofstream(data_ / "sub" / ".save.json.tmp-abcdef") << "deeper";
+    std::ofstream(root_ / "outside") << "outside";
+    fs::create_symlink(root_ / "outside", data_ / ".link.tmp-abcdef");
+    std::ofstream(data_ / ".write-probe-Ab12yZ") << "";
+
+    EXPECT_EQ(Files::RemoveLeftoverTemps(), 2);
+    std::set<std::string> want(std::begin(kept), std::end(kept));
+    want.insert({".dir.tmp-abcdef", "sub", "sub/.save.json.tmp-abcdef", ".link.tmp-abcdef"});
+    EXPECT_EQ(Listing(data_), want);
+    EXPECT_EQ(ReadBytes(root_ / "outside"), "outside");
+}
+
+TEST_F(FilesTest, OneGamePerDataFolder) {
+    auto first = FolderLock::Acquire(data_);
+    ASSERT_TRUE(first.ok()) << first.error();
+    auto second = FolderLock::Acquire(data_);
+    ASSERT_FALSE(second.ok());
+    EXPECT_NE(second.error().find("already running on the data folder " + data_.string()),
+              std::string::npos)
+        << second.error();
+    EXPECT_NE(second.error().find("(process " + std::to_string(getpid()) + ")"), std::string::npos)
+        << second.error();
+    // Another folder is free, and the lock goes with its holder.
+    EXPECT_TRUE(FolderLock::Acquire(root_).ok());
+    { [[maybe_unused]] FolderLock gone = std::move(first.value()); }
+    EXPECT_TRUE(FolderLock::Acquire(data_).ok());
+}
+
 TEST(Json, FieldOrderSurvivesRoundTrip) {
     const std::string text = R"({"zeta":1,"alpha":[true,null],"mid":{"b":"x","a":2.5}})";
     auto parsed = ParseJson(text);
@@ -198,6 +331,39 @@ TEST(Json, ParseErrorsCarryTheParserMessage) {
     }
     EXPECT_NE(ParseJson("{\"a\": }").error().find("line 1, column 7"), std::string::npos)
         << ParseJson("{\"a\": }").error();
+}
+
+// Nothing nested deeper than the reader's limit gets through, so the writer never recurses
+// past it; brackets inside strings are text, not nesting.
+TEST(Json, NestingDeeperThanTheLimitIsRefused) {
+    auto nested = [](int depth, char open, char close, const std::string& inner) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) {
+            text += open;
+            if (open == '{') {
+                text += "\"k\":";
+            }
+        }
+        text += inner;
+        text += std::string(static_cast<size_t>(depth), close);
+        return text;
+    };
+    for (const std::string& text :
+         {nested(kJsonMaxDepth, '[', ']', "1"), nested(kJsonMaxDepth, '{', '}', "1"),
+          nested(3, '[', ']', "\"" + std::string(100000, '[') + "\\\"{\"")}) {
+        auto parsed = ParseJson(text);
+        ASSERT_TRUE(parsed.ok()) << parsed.error();
+        EXPECT_EQ(DumpJson(parsed.value()), text);
+    }
+    for (const std::string& text :
+         {nested(kJsonMaxDepth + 1, '[', ']', "1"), nested(80000, '[', ']', ""),
+          nested(80000, '{', '}', "1"), nested(80000, '[', ']', "") + "trailing"}) {
+        auto parsed = ParseJson(text);
+        ASSERT_FALSE(parsed.ok());
+        EXPECT_NE(parsed.error().find("nested deeper than " + std::to_string(kJsonMaxDepth)),
+                  std::string::npos)
+            << parsed.error();
+    }
 }
 
 }  // namespace

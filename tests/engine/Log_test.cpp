@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 namespace engine {
@@ -57,6 +58,35 @@ TEST(Log, QuietCaptureSilencesConsoleOnlyWhileAlive) {
     EXPECT_EQ(console.find("hushed line"), std::string::npos);
     EXPECT_NE(console.find("echoed line"), std::string::npos);
     EXPECT_NE(console.find("[error] TEST: plain line"), std::string::npos);
+}
+
+// Outside text (a file name, a stored key, an argument) cannot add a line of its own.
+TEST(Log, ControlCharactersFromOutsideStayOnOneLine) {
+    struct Case {
+        const char* name;
+        std::string outside;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"newline", "save\n[12:00:00.000] [error] forged", "save\\n[12:00:00.000] [error] forged"},
+        {"carriage return", "a\rb", "a\\rb"},
+        {"tab", "a\tb", "a\\tb"},
+        {"terminal escape", "\x1b[2Jcleared", "\\x1b[2Jcleared"},
+        {"nul and del", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        {"plain text and utf-8", "ünïcødé C:\\path", "ünïcødé C:\\path"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing::internal::CaptureStderr();
+        {
+            LogCapture capture;
+            LogError("TEST: cannot save {}", c.outside);
+            ASSERT_EQ(capture.Entries().size(), 1u);
+            EXPECT_EQ(capture.Entries()[0].text, std::string("TEST: cannot save ") + c.shown);
+        }
+        const std::string console = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(console.begin(), console.end(), '\n'), 1);
+    }
 }
 
 }  // namespace
