@@ -122,10 +122,11 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
         g.canvas = hud.homeCanvas->GetComponent<engine::Canvas>();
         g.footprints = steps;
     });
-    // The house's walkable ground, for the footprints' way round walls and through doors.
+    // The house's walkable ground (its rooms only), for the footprints' way round walls and
+    // through doors.
     guide.Add<game::Walkable_Area>([](game::Walkable_Area& a) {
-        a.cornerA = {-7.0f, -0.5f, -13.0f};
-        a.cornerB = {7.0f, 3.5f, 5.0f};
+        a.cornerA = {-6.3f, -0.5f, -4.3f};
+        a.cornerB = {6.3f, 3.5f, 4.3f};
     });
 }
 
