@@ -13,23 +13,15 @@ namespace content {
 
 namespace {
 
-namespace colour {
-inline constexpr Paint Bread{"Bread", {0.93f, 0.78f, 0.50f, 1.0f}};
-inline constexpr Paint Toast{"Toast", {0.72f, 0.45f, 0.20f, 1.0f}};
-inline constexpr Paint Jam{"Jam", {0.75f, 0.08f, 0.20f, 1.0f}};
-inline constexpr Paint Shake{"Shake", {0.98f, 0.62f, 0.72f, 1.0f}};
-inline constexpr Paint Plate{"ChinaPlate", {0.98f, 0.98f, 1.0f, 1.0f}};
-}  // namespace colour
-
 Build Plate(const char* name, engine::Transform* parent) {
-    return Build::Object(name, parent).Cylinder(0.26f, 0.02f, colour::Plate);
+    return Build::Object(name, parent).Cylinder(0.26f, 0.02f, story::colour::Plate);
 }
 
 Build ToastOn(const char* name, engine::Transform* parent, float height, bool jam) {
     Build t = Build::Object(name, parent).At({0, height, 0});
-    Build::Object("Toast", t).Box({0.11f, 0.02f, 0.1f}, colour::Toast);
+    Build::Object("Toast", t).Box({0.11f, 0.02f, 0.1f}, story::colour::Toast);
     if (jam)
-        Build::Object("Jam", t).At({0, 0.012f, 0}).Box({0.1f, 0.006f, 0.09f}, colour::Jam);
+        Build::Object("Jam", t).At({0, 0.012f, 0}).Box({0.1f, 0.006f, 0.09f}, story::colour::Jam);
     return t;
 }
 
@@ -38,7 +30,7 @@ void Served(Build& b) {
     Plate("Plate", b.transform());
     ToastOn("Toast1", b.transform(), 0.02f, true);
     ToastOn("Toast2", b.transform(), 0.045f, false);
-    Build::Object("Glass", b).At({0.2f, 0.075f, 0.1f}).Cylinder(0.08f, 0.15f, colour::Shake);
+    Build::Object("Glass", b).At({0.2f, 0.075f, 0.1f}).Cylinder(0.08f, 0.15f, story::colour::Shake);
 }
 
 }  // namespace
@@ -59,7 +51,7 @@ void BuildLevel2_Toast(engine::GameObject& rootObject) {
     for (float side : {-1.0f, 1.0f})
         Build::Object(side < 0 ? "Slice0" : "Slice1", bread)
             .At({0.05f * side, 0.02f, 0.0f})
-            .Box({0.1f, 0.02f, 0.1f}, colour::Bread);
+            .Box({0.1f, 0.02f, 0.1f}, story::colour::Bread);
     story::Pickable(bread, {0.34f, 0.2f, 0.34f}, ik, nullptr, nullptr, nullptr);
 
     Build knife = Build::Object("knife", root).At({-5.5f, 0.92f, -1.4f}).Euler({0, 90, 0});
@@ -74,7 +66,7 @@ void BuildLevel2_Toast(engine::GameObject& rootObject) {
     Build toast1 = ToastOn("plateToasted1", plate.transform(), 0.02f, true).Off();
     Build toast2 = ToastOn("plateToasted2", plate.transform(), 0.045f, false);
     // While the loaf itself is hidden, this outline shows where it goes: drawn only by its glow.
-    Build hint = Build::Object("GlowHint", toast2).Box({0.11f, 0.02f, 0.1f}, colour::Toast);
+    Build hint = Build::Object("GlowHint", toast2).Box({0.11f, 0.02f, 0.1f}, story::colour::Toast);
     hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
     story::Engage(toast2, {0.3f, 0.16f, 0.3f});
     toast2.Off();
@@ -83,12 +75,14 @@ void BuildLevel2_Toast(engine::GameObject& rootObject) {
 
     // The milkshake on the fridge's lower shelf.
     Build shake = Build::Object("shakeGlass", root).At({-5.0f, 0.84f, -3.5f});
-    Build::Object("Glass", shake).Cylinder(0.08f, 0.15f, colour::Shake);
+    Build::Object("Glass", shake).Cylinder(0.08f, 0.15f, story::colour::Shake);
     story::Pickable(shake, {0.22f, 0.24f, 0.22f}, ik, nullptr, nullptr, nullptr);
 
     // Its place on the dining table, and breakfast served there.
     Build spot = Build::Object("shakeTable", root).At({0.3f, 0.77f, 0.0f - 2.0f});
-    Build::Object("Glass", spot).At({0.2f, 0.075f, 0.1f}).Cylinder(0.08f, 0.15f, colour::Shake);
+    Build::Object("Glass", spot)
+        .At({0.2f, 0.075f, 0.1f})
+        .Cylinder(0.08f, 0.15f, story::colour::Shake);
     story::Engage(spot, {0.5f, 0.3f, 0.5f}, {0.0f, 0.1f, 0.0f});
     spot.Off();
     Build served = Build::Object("plateTable", root).At({0.3f, 0.77f, -2.0f});

@@ -23,17 +23,6 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
-namespace colour {
-inline constexpr Paint Bread{"Bread", {0.93f, 0.78f, 0.50f, 1.0f}};
-inline constexpr Paint Toast{"Toast", {0.72f, 0.45f, 0.20f, 1.0f}};
-inline constexpr Paint Jam{"Jam", {0.75f, 0.08f, 0.20f, 1.0f}};
-inline constexpr Paint Lid{"Lid", {0.95f, 0.80f, 0.20f, 1.0f}};
-inline constexpr Paint Shake{"Shake", {0.98f, 0.62f, 0.72f, 1.0f}};
-inline constexpr Paint Brush{"Brush", {0.20f, 0.65f, 0.95f, 1.0f}};
-inline constexpr Paint Paste{"Paste", {0.25f, 0.80f, 0.45f, 1.0f}};
-inline constexpr Paint Plate{"ChinaPlate", {0.98f, 0.98f, 1.0f, 1.0f}};
-}  // namespace colour
-
 // The player's hands: the hand-pose controller on her body and one anchor per hand, where the
 // copies of what she holds hang, in front of her at waist height.
 struct Hands {
@@ -76,14 +65,14 @@ void Washroom(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
     Transform* basin = w.house->transform()->Find("WashRoom/WashBasin");
     // On the basin's rim, either side of the tap.
     Build brush = Build::Object("TeethBrush", basin).At({-0.18f, 0.95f, -0.05f});
-    Build::Object("Handle", brush).Box({0.03f, 0.02f, 0.18f}, colour::Brush);
+    Build::Object("Handle", brush).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
     Build paste = Build::Object("ToothPaste", basin).At({0.18f, 0.95f, -0.05f});
-    Build::Object("Tube", paste).Box({0.05f, 0.04f, 0.16f}, colour::Paste);
+    Build::Object("Tube", paste).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
 
     Build brushHand = InHand(hands.right, "BrushTHand");
-    Build::Object("Handle", brushHand).Box({0.03f, 0.02f, 0.18f}, colour::Brush);
+    Build::Object("Handle", brushHand).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
     Build pasteHand = InHand(hands.left, "toothPasteTHand");
-    Build::Object("Tube", pasteHand).Box({0.05f, 0.04f, 0.16f}, colour::Paste);
+    Build::Object("Tube", pasteHand).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
     story::Pickable(brush, {0.3f, 0.2f, 0.3f}, hands.ik, brushHand, hands.right, nullptr);
     story::Pickable(paste, {0.3f, 0.2f, 0.3f}, hands.ik, pasteHand, nullptr, hands.left);
 
@@ -106,9 +95,9 @@ void Washroom(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
     GameObject* lady = w.homeLady;
     Build ladyBuild(lady);
     Build ladyBrush = Build::Object("BrushLadyHand", ladyBuild).At({0.12f, 1.45f, 0.22f});
-    Build::Object("Handle", ladyBrush).Box({0.03f, 0.02f, 0.18f}, colour::Brush);
+    Build::Object("Handle", ladyBrush).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
     Build ladyPaste = Build::Object("pasteLadyHand", ladyBuild).At({-0.25f, 1.0f, 0.2f});
-    Build::Object("Tube", ladyPaste).Box({0.05f, 0.04f, 0.16f}, colour::Paste);
+    Build::Object("Tube", ladyPaste).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
     story::AnimateWhile(ladyBuild, "brushing",
                         story::Shake("Brushing", "BrushLadyHand", {0.12f, 1.45f, 0.22f},
                                      {-0.1f, 0.0f, 0.0f}, 0.4f));
@@ -142,19 +131,21 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     story::Engage(toaster, {0.36f, 0.26f, 0.26f});
     Build inToaster = Build::Object("toasterToast", toaster).At({0.0f, 0.02f, 0.0f}).Off();
     Build loaf1 = Build::Object("toasterToast1", inToaster).At({-0.05f, 0.0f, 0.0f});
-    Build::Object("Toast", loaf1).Box({0.02f, 0.11f, 0.1f}, colour::Toast);
+    Build::Object("Toast", loaf1).Box({0.02f, 0.11f, 0.1f}, story::colour::Toast);
     Build loaf2 = Build::Object("toasterToast2", inToaster).At({0.05f, 0.0f, 0.0f});
-    Build::Object("Toast", loaf2).Box({0.02f, 0.11f, 0.1f}, colour::Toast);
+    Build::Object("Toast", loaf2).Box({0.02f, 0.11f, 0.1f}, story::colour::Toast);
 
     // The bread on its plate in the hand, and each toast in the hand (the first gets jam).
     Build breadHand = InHand(hands.right, "untoastedhand");
-    Slices(breadHand, colour::Bread, 0.03f);
+    Slices(breadHand, story::colour::Bread, 0.03f);
     Build toast1Hand = InHand(hands.right, "ToastedHand1");
-    Build::Object("Toast", toast1Hand).Euler({90, 0, 0}).Box({0.1f, 0.02f, 0.11f}, colour::Toast);
+    Build::Object("Toast", toast1Hand)
+        .Euler({90, 0, 0})
+        .Box({0.1f, 0.02f, 0.11f}, story::colour::Toast);
     Build jamOn = Build::Object("jamApplied", toast1Hand).At({0.0f, 0.012f, 0.0f}).Off();
-    jamOn.Box({0.09f, 0.006f, 0.1f}, colour::Jam);
+    jamOn.Box({0.09f, 0.006f, 0.1f}, story::colour::Jam);
     Build toast2Hand = InHand(hands.right, "ToastedHand2");
-    Build::Object("Toast", toast2Hand).Box({0.1f, 0.02f, 0.11f}, colour::Toast);
+    Build::Object("Toast", toast2Hand).Box({0.1f, 0.02f, 0.11f}, story::colour::Toast);
     story::Pickable(loaf1, {0.14f, 0.2f, 0.2f}, hands.ik, toast1Hand, hands.right, nullptr,
                     {0.0f, 0.04f, 0.0f});
     story::Pickable(loaf2, {0.14f, 0.2f, 0.2f}, hands.ik, toast2Hand, hands.right, nullptr,
@@ -177,22 +168,22 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     // The jam on the fridge's upper shelf, and in the hand.
     Transform* fridge = kitchen->Find("Fridge");
     Build jam = Build::Object("JamBottle", fridge).At({0.0f, 1.17f, 0.1f});
-    Build::Object("Jar", jam).At({0, 0.07f, 0}).Cylinder(0.09f, 0.14f, colour::Jam);
-    Build::Object("Cap", jam).At({0, 0.15f, 0}).Cylinder(0.095f, 0.03f, colour::Lid);
+    Build::Object("Jar", jam).At({0, 0.07f, 0}).Cylinder(0.09f, 0.14f, story::colour::Jam);
+    Build::Object("Cap", jam).At({0, 0.15f, 0}).Cylinder(0.095f, 0.03f, story::colour::Lid);
     Build jamHand = InHand(hands.right, "jamHand");
-    Build::Object("Jar", jamHand).Cylinder(0.09f, 0.14f, colour::Jam);
-    Build::Object("Cap", jamHand).At({0, 0.08f, 0}).Cylinder(0.095f, 0.03f, colour::Lid);
+    Build::Object("Jar", jamHand).Cylinder(0.09f, 0.14f, story::colour::Jam);
+    Build::Object("Cap", jamHand).At({0, 0.08f, 0}).Cylinder(0.095f, 0.03f, story::colour::Lid);
     story::Pickable(jam, {0.2f, 0.24f, 0.2f}, hands.ik, jamHand, hands.right, nullptr,
                     {0.0f, 0.08f, 0.0f});
 
     // Its spot on the wall shelf, and the opened jar that stands there once it is put down.
     Transform* shelf = kitchen->Find("Shelf");
     Build spot = Build::Object("jamBottleShelf", shelf).At({0.55f, 0.09f, 0.0f});
-    Build::Object("Jar", spot).Cylinder(0.09f, 0.14f, colour::Jam);
+    Build::Object("Jar", spot).Cylinder(0.09f, 0.14f, story::colour::Jam);
     story::Engage(spot, {0.25f, 0.25f, 0.25f});
     spot.Off();
     Build opened = Build::Object("jamWithoutCap", shelf).At({0.55f, 0.09f, 0.0f}).Off();
-    Build::Object("Jar", opened).Cylinder(0.09f, 0.14f, colour::Jam);
+    Build::Object("Jar", opened).Cylinder(0.09f, 0.14f, story::colour::Jam);
 
     // The knife in the left hand spreads the jam with a stroke back and forth.
     Build knifeHand = InHand(hands.left, "knifeHand");
@@ -204,17 +195,17 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
 
     // What the hand holds while carrying breakfast to the table.
     Build shakeHand = InHand(hands.right, "ShakeHand");
-    Build::Object("Glass", shakeHand).Cylinder(0.08f, 0.15f, colour::Shake);
+    Build::Object("Glass", shakeHand).Cylinder(0.08f, 0.15f, story::colour::Shake);
     Build plateHand = InHand(hands.left, "plateHand");
-    Build::Object("Plate", plateHand).Cylinder(0.26f, 0.02f, colour::Plate);
+    Build::Object("Plate", plateHand).Cylinder(0.26f, 0.02f, story::colour::Plate);
     Build::Object("Toasts", plateHand)
         .At({0.0f, 0.03f, 0.0f})
-        .Box({0.1f, 0.04f, 0.11f}, colour::Toast);
+        .Box({0.1f, 0.04f, 0.11f}, story::colour::Toast);
 
     // Where the plate goes on the dining table: seen only through its glow.
     Transform* table = w.house->transform()->Find("Dining/DiningTable");
     Build indicator = Build::Object("PlateTableIndicator", table).At({0.3f, 0.77f, 0.0f});
-    indicator.Shape(engine::Mesh::Cylinder(0.3f, 0.01f), colour::Plate);
+    indicator.Shape(engine::Mesh::Cylinder(0.3f, 0.01f), story::colour::Plate);
     auto* indicatorRenderer = indicator.go()->GetComponent<engine::MeshRenderer>();
     indicatorRenderer->materials.clear();
 

@@ -47,8 +47,8 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
     RectTransform* root = hud.homeCanvas->GetComponent<RectTransform>();
 
     // The action button sits where the right thumb rests, over the look area.
-    engine::Button* action = engine::MakeButton("Action", root, "Use",
-                                                {Anchor::BottomRight, {-170, 170}, {230, 230}});
+    engine::Button* action =
+        engine::MakeButton("Action", root, "Use", {Anchor::BottomRight, {-170, 170}, {230, 230}});
     action->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
     action->gameObject->GetComponent<engine::Image>()->color = hud::kButton;
     action->gameObject->transform()

@@ -20,6 +20,18 @@ class IKControl;
 
 namespace content::story {
 
+// The colours of the home's food and bathroom things.
+namespace colour {
+inline constexpr Paint Bread{"Bread", {0.93f, 0.78f, 0.50f, 1.0f}};
+inline constexpr Paint Toast{"Toast", {0.72f, 0.45f, 0.20f, 1.0f}};
+inline constexpr Paint Jam{"Jam", {0.75f, 0.08f, 0.20f, 1.0f}};
+inline constexpr Paint Lid{"Lid", {0.95f, 0.80f, 0.20f, 1.0f}};
+inline constexpr Paint Shake{"Shake", {0.98f, 0.62f, 0.72f, 1.0f}};
+inline constexpr Paint Brush{"Brush", {0.20f, 0.65f, 0.95f, 1.0f}};
+inline constexpr Paint Paste{"Paste", {0.25f, 0.80f, 0.45f, 1.0f}};
+inline constexpr Paint Plate{"ChinaPlate", {0.98f, 0.98f, 1.0f, 1.0f}};
+}  // namespace colour
+
 // A glow over every mesh of `b` and below it (the story glow of armed items).
 void AddGlow(Build& b);
 // A usable item out of play: a box collider of `size` around `center`, switched off, untagged,
