@@ -12,6 +12,9 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/Log.h"
+#include "engine/MoveAside.h"
+
 namespace engine {
 
 namespace fs = std::filesystem;
@@ -293,6 +296,16 @@ void Files::UseWriterCalls(const WriterCalls& calls) {
 
 const WriterCalls& Files::SystemWriterCalls() {
     return kSystemCalls;
+}
+
+Result<std::string> Files::MoveAside(const std::string& name) {
+    const std::filesystem::path path = PathOf(name);
+    if (path.empty())
+        return Result<std::string>::Fail("not a plain file name: " + EscapeControl(name));
+    auto moved = engine::MoveAside(path);
+    if (!moved)
+        return Result<std::string>::Fail(moved.error());
+    return moved.value().filename().string();
 }
 
 Status Files::Delete(const std::string& name) {

@@ -58,6 +58,9 @@ public:
     // The calls Write makes (the system's unless a test installed others).
     static void UseWriterCalls(const WriterCalls& calls);
     static const WriterCalls& SystemWriterCalls();
+    // Moves a damaged `name` aside (never deleting it) to "<name>.corrupt-<date>-<time>"; the
+    // new name.
+    static Result<std::string> MoveAside(const std::string& name);
     // Removes `name`; a missing file is not an error.
     static Status Delete(const std::string& name);
     // Where `name` lives, for messages; empty if `name` is not a plain file name.

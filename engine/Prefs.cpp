@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/MoveAside.h"
 #include "engine/Result.h"
 
 namespace engine {
@@ -228,51 +229,6 @@ std::optional<MemoryPrefs> SalvageRows(const std::filesystem::path& path) {
     return rows;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char buf[32];
-    std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &local);
-    return buf;
-}
-
-// Renames `from` to `to` only if `to` does not exist yet.
-bool RenameNoReplace(const std::string& from, const std::string& to) {
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) {
-        return true;
-    }
-    if (errno != EINVAL && errno != ENOSYS) {
-        return false;
-    }
-    // Filesystem without RENAME_NOREPLACE: a checked rename is the best left.
-    std::error_code ec;
-    if (std::filesystem::exists(to, ec) || ec) {
-        errno = EEXIST;
-        return false;
-    }
-    return std::rename(from.c_str(), to.c_str()) == 0;
-}
-
-// Moves a damaged file (and any journal left beside it) to a name nothing else uses.
-Result<std::filesystem::path> MoveAside(const std::filesystem::path& path) {
-    const std::string base = path.string() + ".corrupt-" + Timestamp();
-    for (int n = 1; n <= 1000; ++n) {
-        const std::string target = n == 1 ? base : base + "-" + std::to_string(n);
-        if (RenameNoReplace(path.string(), target)) {
-            for (const char* sidecar : {"-journal", "-wal", "-shm"}) {
-                RenameNoReplace(path.string() + sidecar, target + sidecar);
-            }
-            return std::filesystem::path(target);
-        }
-        if (errno != EEXIST) {
-            return Result<std::filesystem::path>::Fail(
-                std::error_code(errno, std::generic_category()).message());
-        }
-    }
-    return Result<std::filesystem::path>::Fail("no free name to move it to");
-}
-
 }  // namespace
 
 std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path) {
@@ -316,7 +272,7 @@ std::unique_ptr<SqlitePrefs> SqlitePrefs::Open(const std::filesystem::path& path
             kept = SalvageRows(path);
         }
         const std::string damage = opened.error;
-        auto moved = MoveAside(path);
+        auto moved = MoveAside(path, {"-journal", "-wal", "-shm"});
         if (!moved.ok()) {
             LogError(
                 "PREFS: {} is damaged ({}) and could not be moved aside ({}); settings last only "

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs one fuzz target for a while: run.sh FUZZ_BUILD_DIR TARGET SECONDS [libFuzzer flags...]
-# (TARGET is prefs, json or options). The corpus grows in FUZZ_BUILD_DIR/corpus/TARGET from
+# (TARGET is prefs, json, options or recipe_lock). The corpus grows in FUZZ_BUILD_DIR/corpus/TARGET from
 # the seeds in tests/fuzz/seeds; a crash, a sanitizer report or a failed check stops the run
 # with a non-zero exit and leaves the input in FUZZ_BUILD_DIR/findings/TARGET.
 set -euo pipefail
