@@ -9,9 +9,9 @@
 #include "content/levels/LevelRoots.h"
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/scenes/Scenes.h"
 #include "content/story/HomeChores.h"
 #include "content/story/StoryHud.h"
-#include "content/scenes/Scenes.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
 #include "content/world/SharedWorld.h"
@@ -124,6 +124,7 @@ void FillHub(game::referenceManager& hub, const SharedWorld& w, const Hud& hud,
 void WireButtons(const Hud& hud, game::GamePlayManager* flow) {
     using game::GamePlayManager;
     Bind(hud.nextButton->onClick, flow, &GamePlayManager::nextLevel);
+    Bind(hud.successHomeButton->onClick, flow, &GamePlayManager::goHome);
     engine::GameObject* pausePanel = hud.pausePanel;
     Bind(hud.pauseButtonWidget->onClick, flow, &GamePlayManager::PauseGame);
     hud.pauseButtonWidget->onClick.AddConfigured([pausePanel] { pausePanel->SetActive(true); });
@@ -204,6 +205,7 @@ void BuildGameplayScene() {
     flow->Loading_Progress_text = hud.loadingText;
     flow->loadingRandomText = hud.loadingHint;
     flow->footstepsAudio = footsteps;
+    flow->timeTakenText = hud.successTime;
     flow->Is_Level_Playable = [](int index) {
         const LevelEntry* entry = FindLevel(index);
         return entry && entry->available;

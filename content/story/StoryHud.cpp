@@ -16,6 +16,7 @@
 #include "game/story/Walkable_Area.h"
 #include "game/story/raycastModule.h"
 #include "game/tutorial/TutorialReferenceManager.h"
+#include "game/ui/Aim_Reticle.h"
 #include "game/ui/Goal_Marker.h"
 
 namespace content {
@@ -45,6 +46,22 @@ engine::Image* Hint(RectTransform* parent, const char* name, const char* text,
 
 void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager& hub) {
     RectTransform* root = hud.homeCanvas->GetComponent<RectTransform>();
+
+    // The aim: where the action ray points, under every button; only while she has the
+    // controls.
+    const hud::Reticle aim = hud::MakeReticle(root, "AimReticle");
+    Build(hud.homeCanvas).Add<game::Aim_Reticle>([&](game::Aim_Reticle& r) {
+        r.aim = w.thirdPersonCam->transform();
+        r.view = w.kitchenCamera;
+        r.canvas = hud.homeCanvas->GetComponent<engine::Canvas>();
+        r.reticle = aim.rect;
+        r.dot = aim.dot;
+        r.onlyWhile = w.fpsController;
+        r.reach = kReach;
+        r.layerMask = 1u << 0;
+        r.triggers = engine::QueryTriggerInteraction::Ignore;
+        r.usableTags = {"door", "pickable", "interactable", "engage"};
+    });
 
     // The action button sits where the right thumb rests, over the look area.
     engine::Button* action =
@@ -104,21 +121,12 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
             .Cylinder(0.16f, 0.01f, paint::Marking);
         steps.push_back(step);
     }
-    engine::Button* arrow =
-        engine::MakeButton("GoalPointer", root, "", {Anchor::Center, {0, 0}, {120, 120}});
-    arrow->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
-    arrow->gameObject->GetComponent<engine::Image>()->color = {0.05f, 0.07f, 0.12f, 0.7f};
-    arrow->gameObject->GetComponent<engine::Image>()->raycastTarget = false;
-    auto* arrowText =
-        arrow->gameObject->transform()->Find("Text")->gameObject->GetComponent<engine::Text>();
-    arrowText->fontSize = 72;
-    arrowText->color = {0.97f, 0.90f, 0.35f, 1.0f};
-    arrow->gameObject->SetActive(false);
+    RectTransform* arrow = hud::MakeGoalPointer(root, "GoalPointer");
     guide.Add<game::Goal_Marker>([&](game::Goal_Marker& g) {
         g.view = w.kitchenCamera;
         g.player = w.thirdPerson->transform();
         g.marker = marker;
-        g.pointer = arrow->gameObject->GetComponent<RectTransform>();
+        g.pointer = arrow;
         g.canvas = hud.homeCanvas->GetComponent<engine::Canvas>();
         g.footprints = steps;
     });

@@ -19,6 +19,7 @@
 #include "game/story/fadeScreenScript.h"
 #include "game/story/narrationHandler.h"
 #include "game/story/timerCount.h"
+#include "game/ui/Objective_Counter.h"
 
 namespace content {
 
@@ -65,6 +66,47 @@ engine::Button* MakePauseButton(RectTransform* parent, const char* name) {
     return pause;
 }
 
+Reticle MakeReticle(RectTransform* parent, const char* name) {
+    engine::Image* ring = engine::MakeImage(name, parent, {Anchor::Center, {0, 0}, {36, 36}},
+                                            {0.0f, 0.0f, 0.0f, 0.6f}, "Circle");
+    ring->raycastTarget = false;
+    engine::Image* dot = engine::MakeImage(
+        "Dot", ring->rectTransform(), {Anchor::Stretch, {}, {-12, -12}}, glm::vec4(1.0f), "Circle");
+    dot->raycastTarget = false;
+    ring->gameObject->SetActive(false);
+    return {ring->rectTransform(), dot};
+}
+
+RectTransform* MakeGoalPointer(RectTransform* parent, const char* name) {
+    engine::Button* arrow =
+        engine::MakeButton(name, parent, "", {Anchor::Center, {0, 0}, {120, 120}});
+    auto* image = arrow->gameObject->GetComponent<engine::Image>();
+    image->sprite = "Circle";
+    image->color = {0.05f, 0.07f, 0.12f, 0.7f};
+    image->raycastTarget = false;
+    auto* text =
+        arrow->gameObject->transform()->Find("Text")->gameObject->GetComponent<engine::Text>();
+    text->fontSize = 72;
+    text->color = {0.97f, 0.90f, 0.35f, 1.0f};
+    arrow->gameObject->SetActive(false);
+    return arrow->gameObject->GetComponent<RectTransform>();
+}
+
+engine::Text* MakeObjectiveCount(RectTransform* panel, const char* name) {
+    engine::Image* tab =
+        engine::MakeImage(name, panel, {Anchor::BottomRight, {-30, -70}, {190, 70}}, kPanel);
+    tab->raycastTarget = false;
+    engine::Text* count =
+        engine::MakeText("Text", tab->rectTransform(), "", {Anchor::Stretch, {}, {}}, 40);
+    count->fontStyle = engine::FontStyle::Bold;
+    count->raycastTarget = false;
+    auto* counter = panel->gameObject->AddComponent<game::Objective_Counter>();
+    counter->Count_Text = count;
+    counter->Count_Tab = tab->gameObject;
+    tab->gameObject->SetActive(false);
+    return count;
+}
+
 DialogueBox MakeDialogue(RectTransform* parent, const char* name, const char* title,
                          const char* buttonName, const char* label, int rows) {
     const float height = std::max(kDialogueMinHeight, kDialogueTitleSpace + kDialogueBottom +
@@ -96,6 +138,31 @@ engine::Button* AddDialogueButton(const DialogueBox& dialogue, const char* name,
         ->gameObject->GetComponent<engine::Text>()
         ->fontSize = 44;
     return button;
+}
+
+engine::Button* AddCloseButton(const DialogueBox& dialogue, engine::Button* closer) {
+    engine::Button* close = engine::MakeButton("Pause", dialogue.box, "\u2715",
+                                               {Anchor::TopRight, {-25, -25}, {110, 110}});
+    close->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
+    close->gameObject->transform()
+        ->Find("Text")
+        ->gameObject->GetComponent<engine::Text>()
+        ->fontSize = 48;
+    close->onClick.AddConfigured([closer] { closer->onClick.Invoke(); });
+    return close;
+}
+
+engine::Button* AskFirst(const DialogueBox& dialogue, engine::Button* asking, const char* panel,
+                         const char* question, const char* yesName, const char* yesLabel) {
+    const std::string no = std::string(panel) + "_No";
+    const DialogueBox ask = MakeDialogue(dialogue.shade->GetComponent<RectTransform>(), panel,
+                                         question, no.c_str(), "Keep playing", 2);
+    engine::Button* yes = AddDialogueButton(ask, yesName, yesLabel, 1);
+    engine::GameObject* shade = ask.shade;
+    asking->onClick.AddConfigured([shade] { shade->SetActive(true); });
+    ask.button->onClick.AddConfigured([shade] { shade->SetActive(false); });
+    yes->onClick.AddConfigured([shade] { shade->SetActive(false); });
+    return yes;
 }
 
 }  // namespace hud
@@ -131,9 +198,8 @@ void NarrationBox(Hud& hud, RectTransform* root) {
     engine::Text* line =
         engine::MakeText("NarrationText", box, "", {Anchor::Top, {-130, -80}, {1000, 170}}, 40);
     line->gameObject->SetActive(false);
-    engine::Button* next =
-        engine::MakeButton("NarrationNextButton", box, "Next",
-                           {Anchor::BottomRight, {-30, 30}, {240, 110}});
+    engine::Button* next = engine::MakeButton("NarrationNextButton", box, "Next",
+                                              {Anchor::BottomRight, {-30, 30}, {240, 110}});
     next->gameObject->GetComponent<engine::Image>()->color = hud::kButton;
     next->gameObject->transform()
         ->Find("Text")
@@ -229,6 +295,7 @@ void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* sto
     hud.instructionsPanel = objective->gameObject;
     hud.dialogueText = engine::MakeText("DialogueText", objective->rectTransform(), "",
                                         {Anchor::Stretch, {}, {-40, -20}}, 44);
+    hud::MakeObjectiveCount(objective->rectTransform(), "InstructionsCount");
     objective->gameObject->SetActive(false);
 
     NarrationBox(hud, root);
@@ -238,7 +305,14 @@ void HomeCanvas(Hud& hud, engine::AudioSource* footsteps, engine::Transform* sto
         hud::MakeDialogue(root, "PausePanel", "Paused", "ResumeButton", "Resume", 2);
     hud.pausePanel = pause.shade;
     hud.resumeButton = pause.button;
-    hud.menuButton = hud::AddDialogueButton(pause, "MenuButton", "Menu", 1);
+    engine::Button* home = hud::AddDialogueButton(pause, "MenuButton", "Home", 1);
+    hud.menuButton =
+        hud::AskFirst(pause, home, "MenuAskPanel", "Leave this level?", "MenuYesButton", "Leave");
+    hud::AddCloseButton(pause, hud.resumeButton);
+    // While paused the pause button is not pressed again (Escape then resumes instead).
+    engine::Button* pauseWidget = hud.pauseButtonWidget;
+    pauseWidget->onClick.AddConfigured([pauseWidget] { pauseWidget->SetInteractable(false); });
+    hud.resumeButton->onClick.AddConfigured([pauseWidget] { pauseWidget->SetInteractable(true); });
 
     FadeScreen(hud, root);
 }
@@ -250,9 +324,12 @@ void OverlayCanvas(Hud& hud) {
     hud.overlayCanvas = canvas->gameObject;
 
     const hud::DialogueBox success =
-        hud::MakeDialogue(root, "SuccessDialogue", "Level Complete!", "NextButton", "Next");
+        hud::MakeDialogue(root, "SuccessDialogue", "Level Complete!", "NextButton", "Next", 2);
     hud.successPanel = success.shade;
     hud.nextButton = success.button;
+    hud.successHomeButton = hud::AddDialogueButton(success, "SuccessHomeButton", "Home", 1);
+    hud.successTime =
+        engine::MakeText("TimeTaken", success.box, "", {Anchor::Top, {0, -180}, {820, 70}}, 44);
 
     engine::Image* loading = engine::MakePanel("LoadingPanel", root, {0.02f, 0.02f, 0.05f, 1.0f});
     hud.loadingPanel = loading->gameObject;

@@ -40,6 +40,15 @@ class timerCount;
 
 namespace content {
 
+namespace hud {
+// The aim reticle: a dark ring round a dot, under every button and catching no touch; off
+// until its Aim_Reticle shows it.
+struct Reticle {
+    engine::RectTransform* rect = nullptr;
+    engine::Image* dot = nullptr;
+};
+}  // namespace hud
+
 // What the managers and the reference hub wire to.
 struct Hud {
     // Home canvas.
@@ -48,7 +57,7 @@ struct Hud {
     engine::GameObject* pauseButton = nullptr;
     engine::GameObject* pausePanel = nullptr;
     engine::Button* resumeButton = nullptr;
-    engine::Button* menuButton = nullptr;
+    engine::Button* menuButton = nullptr;  // the pause panel's Home, once asked ("MenuYesButton")
     engine::Button* pauseButtonWidget = nullptr;
     engine::GameObject* instructionsPanel = nullptr;
     engine::Text* dialogueText = nullptr;
@@ -63,6 +72,8 @@ struct Hud {
     engine::GameObject* overlayCanvas = nullptr;
     engine::GameObject* successPanel = nullptr;  // "SuccessDialogue"
     engine::Button* nextButton = nullptr;
+    engine::Button* successHomeButton = nullptr;  // "SuccessHomeButton"
+    engine::Text* successTime = nullptr;          // "TimeTaken"
     engine::GameObject* loadingPanel = nullptr;
     engine::Image* loadingBar = nullptr;
     engine::Text* loadingText = nullptr;
@@ -74,10 +85,12 @@ struct Hud {
     game::Objective_FewSec* banner = nullptr;  // "Objective_Banner", text "Objective_Text"
     game::Timer_Scripts* timer = nullptr;      // "Cooking_Timer", off until started
     engine::Button* cookingPauseButton = nullptr;
+    hud::Reticle cookingReticle;                      // "Kitchen_Reticle"
+    engine::RectTransform* cookingPointer = nullptr;  // "Kitchen_Goal_Pointer"
     // Its menus: the UI_Handler handlers are bound; the scene adds the gameplay flow's steps.
     engine::Button* cookingResumeButton = nullptr;
-    engine::Button* cookingRestartButton = nullptr;
-    engine::Button* cookingPauseHomeButton = nullptr;
+    engine::Button* cookingRestartButton = nullptr;    // once asked ("Restart_Yes_Button")
+    engine::Button* cookingPauseHomeButton = nullptr;  // once asked ("Home_Yes_Button")
     engine::Button* levelCompleteNextButton = nullptr;
     engine::Button* levelCompleteHomeButton = nullptr;
     engine::Button* levelFailRestartButton = nullptr;
@@ -107,6 +120,14 @@ Controls MakeControls(engine::RectTransform* parent, engine::RectTransform* merg
 // The round pause button, top-right.
 engine::Button* MakePauseButton(engine::RectTransform* parent, const char* name);
 
+Reticle MakeReticle(engine::RectTransform* parent, const char* name);
+// The edge arrow of a Goal_Marker (its "Text" child shows the way); off at start.
+engine::RectTransform* MakeGoalPointer(engine::RectTransform* parent, const char* name);
+
+// The "3 / 11" tab under the right end of an objective panel, with its Objective_Counter on
+// the panel; hidden until a level script that declares its count writes an objective.
+engine::Text* MakeObjectiveCount(engine::RectTransform* panel, const char* name);
+
 // A centred dialogue box over a dimmed screen, with a title and a first (highlighted) button at
 // the bottom, tall enough for `rows` buttons; off at start.
 struct DialogueBox {
@@ -119,6 +140,16 @@ DialogueBox MakeDialogue(engine::RectTransform* parent, const char* name, const 
 // A further button in a dialogue box, `row` rows above the first one.
 engine::Button* AddDialogueButton(const DialogueBox& dialogue, const char* name, const char* label,
                                   int row);
+
+// A round close button in the box's top-right corner, named "Pause" as the Escape key's
+// binding is: Escape, or a tap on it, does what `closer` does.
+engine::Button* AddCloseButton(const DialogueBox& dialogue, engine::Button* closer);
+
+// Makes `asking` ask before it throws the level away: its tap opens a question over the
+// dialogue (`panel`, titled `question`) whose first button ("<panel>_No") keeps playing and
+// whose second (`yesName`, labelled `yesLabel`) is returned: wire what `asking` stood for to it.
+engine::Button* AskFirst(const DialogueBox& dialogue, engine::Button* asking, const char* panel,
+                         const char* question, const char* yesName, const char* yesLabel);
 
 }  // namespace hud
 

@@ -18,6 +18,8 @@
 #include "game/interaction/InvokeWithDelay.h"
 #include "game/interaction/OutlineAnimation.h"
 #include "game/recipes/Timer_Scripts.h"
+#include "game/ui/Aim_Reticle.h"
+#include "game/ui/Goal_Marker.h"
 #include "game/ui/Intrection_UI_Button_Handler.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
@@ -105,6 +107,7 @@ void Banner(Hud& hud, UI_Handler& ui, RectTransform* root) {
     text->fontStyle = engine::FontStyle::Bold;
     hud.banner = banner->gameObject->AddComponent<game::Objective_FewSec>();
     hud.banner->FiveSec_Text = text;
+    hud::MakeObjectiveCount(banner->rectTransform(), kitchen_hud::kBannerCount);
     banner->gameObject->SetActive(false);
     ui._Objective_FewSec = hud.banner;
 
@@ -166,8 +169,14 @@ Menus MenuPanels(Hud& hud, UI_Handler& ui, RectTransform* root) {
     const hud::DialogueBox pause =
         hud::MakeDialogue(root, "Pause_Panel", "Paused", "Pause_Resume_Button", "Resume", 3);
     hud.cookingResumeButton = pause.button;
-    hud.cookingRestartButton = hud::AddDialogueButton(pause, "Pause_Restart_Button", "Restart", 1);
-    hud.cookingPauseHomeButton = hud::AddDialogueButton(pause, "Pause_Home_Button", "Home", 2);
+    engine::Button* restart = hud::AddDialogueButton(pause, "Pause_Restart_Button", "Restart", 1);
+    engine::Button* home = hud::AddDialogueButton(pause, "Pause_Home_Button", "Home", 2);
+    hud.cookingRestartButton =
+        hud::AskFirst(pause, restart, "Restart_Ask_Panel", "Restart this level?",
+                      "Restart_Yes_Button", "Restart");
+    hud.cookingPauseHomeButton = hud::AskFirst(pause, home, "Home_Ask_Panel", "Leave this level?",
+                                               "Home_Yes_Button", "Leave");
+    hud::AddCloseButton(pause, hud.cookingResumeButton);
     Bind(hud.cookingResumeButton->onClick, &ui, &UI_Handler::Pause_Menu_Resume);
     Bind(hud.cookingRestartButton->onClick, &ui, &UI_Handler::Pause_Menu_Restart);
     Bind(hud.cookingPauseHomeButton->onClick, &ui, &UI_Handler::Pause_Menu_Home);
@@ -206,6 +215,9 @@ void BuildCookingCanvas(Hud& hud, engine::AudioSource* footsteps) {
     ui->DragField = controls.look->gameObject;
     ui->Pause_Button = hud.cookingPauseButton->gameObject;
 
+    // Under the action buttons: the aim and the way to the next item.
+    hud.cookingReticle = hud::MakeReticle(play, "Kitchen_Reticle");
+    hud.cookingPointer = hud::MakeGoalPointer(play, "Kitchen_Goal_Pointer");
     ActionButtons(*ui, root);
     Banner(hud, *ui, root);
     Timer(hud, *ui, root);
@@ -223,6 +235,15 @@ void BuildCookingCanvas(Hud& hud, engine::AudioSource* footsteps) {
             start.DelayTime = 0.0f;
             Bind(start._event, ui, &UI_Handler::Update_UI_To_Defulat);
         });
+    // In a kitchen level the home canvas's pause button lies hidden under this one: only this
+    // one pauses (by tap or Escape).
+    if (engine::Button* homePause = hud.pauseButtonWidget)
+        Build::Object("Home_Pause_Off", canvas->gameObject)
+            .Add<game::InvokeWithDelay>([homePause](game::InvokeWithDelay& off) {
+                off.Is_OnStart = true;
+                off.DelayTime = 0.0f;
+                off._event.AddConfigured([homePause] { homePause->SetInteractable(false); });
+            });
     canvas->gameObject->SetActive(false);
 }
 
@@ -243,6 +264,30 @@ game::GameManager* BuildKitchenHub(engine::Camera* lookCamera, engine::GameObjec
     hub->_layerMask = 1u << kKitchenItemsLayer;
     hub->Defulat_Cam_Culling_Mask = lookCamera->cullingMask;
     hub->Without_Help_Cam_Culling_Mask = lookCamera->cullingMask & ~(1u << kKitchenHelpLayer);
+
+    auto* canvas = hud.cookingCanvas->GetComponent<engine::Canvas>();
+    Build(hud.cookingCanvas).Add<game::Aim_Reticle>([&](game::Aim_Reticle& r) {
+        r.aim = lookCamera->transform;
+        r.view = lookCamera;
+        r.canvas = canvas;
+        r.reticle = hud.cookingReticle.rect;
+        r.dot = hud.cookingReticle.dot;
+        r.reach = kKitchenLookReach;
+        r.layerMask = hub->_layerMask;
+        r.triggers = engine::QueryTriggerInteraction::Collide;
+        r.usableTags = {"Pick_Able", "Receive_Able", "Open_Able", "Interact_Able"};
+    });
+    // The way to the next glowing item or placement target, once it is out of view; below,
+    // above, the arrow keeps below the banner and the timer.
+    Build::Object("Kitchen_Goal_Guide", hud.cookingCanvas)
+        .Add<game::Goal_Marker>([&](game::Goal_Marker& g) {
+            g.goals = game::Goal_Kind::Kitchen;
+            g.view = lookCamera;
+            g.player = player ? player->transform() : nullptr;
+            g.pointer = hud.cookingPointer;
+            g.canvas = canvas;
+            g.topMargin = 250.0f;
+        });
     return hub;
 }
 

@@ -37,6 +37,7 @@ inline constexpr const char* kPlaceButton = "Place_Button";  // UI_Handler::Thro
 inline constexpr const char* kPauseButton = "Pause_Button";
 inline constexpr const char* kBanner = "Objective_Banner";
 inline constexpr const char* kBannerText = "Objective_Text";
+inline constexpr const char* kBannerCount = "Objective_Count";  // "3 / 11"
 inline constexpr const char* kTimer = "Cooking_Timer";
 inline constexpr const char* kPickUpPrompt = "Pick_Up_Prompt";
 }  // namespace kitchen_hud

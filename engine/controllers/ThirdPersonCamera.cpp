@@ -75,7 +75,7 @@ Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
         progress += t > 0.0f ? Time::deltaTime() / t : 2.0f;
         // Aimed from the pivot: the camera stands on the pivot's line, so the point ends
         // straight ahead even when the camera is held back from the body.
-        const glm::vec3 aim = point - Pivot();
+        const glm::vec3 aim = point - (Pivot() + transform->right() * shoulder);
         if (glm::dot(aim, aim) > 1e-10f)
             transform->SetRotation(glm::slerp(from, LookRotation(aim), std::min(progress, 1.0f)));
     }
@@ -106,8 +106,18 @@ void ThirdPersonCamera::Place() {
 void ThirdPersonCamera::PlaceBehindPivot() {
     if (!m_Target)
         return;
-    const glm::vec3 pivot = Pivot();
+    glm::vec3 pivot = Pivot();
     const glm::vec3 back = -transform->forward();
+    if (shoulder != 0.0f) {
+        // Stepped aside from the pivot, short of a wall beside her.
+        const glm::vec3 side = transform->right() * (shoulder > 0.0f ? 1.0f : -1.0f);
+        float aside = std::abs(shoulder);
+        RaycastHit hit;
+        if (collisionMask != 0 && Physics::Raycast(pivot, side, hit, aside + collisionRadius,
+                                                   collisionMask, QueryTriggerInteraction::Ignore))
+            aside = std::max(0.0f, hit.distance - collisionRadius);
+        pivot += side * aside;
+    }
     float arm = distance;
     if (collisionMask != 0) {
         const float clear = ClearArm(pivot, back);

@@ -5,12 +5,13 @@
 // looks down, held within its limits). Every LateUpdate, after the body has moved, the drag of
 // this frame turns them (unless `lockCamera` is set), the camera takes the rotation they make
 // (local to its parent) and stands `distance` behind the pivot, a point `height` above the
-// followed body `m_Target`. `targetLookAt`, when set, is kept at the pivot with the camera's
-// rotation; it must not be an ancestor of the camera. A rotation given to the camera from
-// outside (a script placing it) is taken over as the new look angles, so the rig goes on from
-// there. With a `collisionMask`, whatever solid lies on those layers between the pivot and the
-// camera pulls the camera in along its arm at once (it never stands inside a wall), and the arm
-// eases back out once the way is clear.
+// followed body `m_Target`, and `shoulder` to its right: over the shoulder, the screen centre
+// passes beside the body instead of through the head. `targetLookAt`, when set, is kept at the
+// pivot with the camera's rotation; it must not be an ancestor of the camera. A rotation given to
+// the camera from outside (a script placing it) is taken over as the new look angles, so the rig
+// goes on from there. With a `collisionMask`, whatever solid lies on those layers between the pivot
+// and the camera pulls the camera in along its arm at once (it never stands inside a wall), and the
+// arm eases back out once the way is clear.
 //
 // A scripted turn (`Lerp_To`) owns the camera's rotation while it runs; the rig still keeps the
 // camera behind the pivot, so a turn toward a point ends with that point straight ahead. Its
@@ -36,6 +37,7 @@ public:
     float pitch = 10.0f;                // stored look angle, degrees; positive looks down
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
+    float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
     float lookSensitivity = 0.2f;       // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;

@@ -1,6 +1,9 @@
 #include "game/core/GamePlayManager.h"
 
+#include <cmath>
 #include <string_view>
+
+#include <fmt/format.h>
 
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -47,6 +50,7 @@ engine::Ref<GamePlayManager> GamePlayManager::instance_;
 GamePlayManager::GamePlayManager() {
     Expose("success", &GamePlayManager::success);
     Expose("nextLevel", &GamePlayManager::nextLevel);
+    Expose("goHome", &GamePlayManager::goHome);
     Expose("PauseGame", &GamePlayManager::PauseGame);
     Expose("ResumeGame", &GamePlayManager::ResumeGame);
     Expose("loadScene", &GamePlayManager::loadScene);
@@ -78,6 +82,7 @@ void GamePlayManager::SetGameIsPased(bool paused) {
 void GamePlayManager::Start() {
     f = PlayerPrefs::GetInt(PrefKeys::currentLevel, 0);
     engine::Time::SetTimeScale(1.0f);
+    startTime_ = engine::Time::time();
 }
 
 void GamePlayManager::PauseGame() {
@@ -101,6 +106,8 @@ void GamePlayManager::success() {
     footstepsAudio->SetEnabled(false);
     if (!_SuccessDialouge)
         return Missing("success", "_SuccessDialouge");
+    if (timeTakenText)
+        timeTakenText->text = FormatTimeTaken(engine::Time::time() - startTime_);
     _SuccessDialouge->SetActive(true);
 
     Main_Audio* audio = Main_Audio::Instance();
@@ -161,6 +168,16 @@ void GamePlayManager::nextLevel() {
     loadByAsync(scene);
 }
 
+void GamePlayManager::goHome() {
+    engine::Time::SetTimeScale(1.0f);
+    loadByAsync(kMenuScene);
+}
+
+std::string GamePlayManager::FormatTimeTaken(double seconds) {
+    const long total = seconds > 0.0 ? std::lround(seconds) : 0;
+    return fmt::format("Time {}:{:02}", total / 60, total % 60);
+}
+
 void GamePlayManager::loadByAsync(int sceneNo) {
     if (loadingPanel)
         loadingPanel->SetActive(true);
@@ -193,6 +210,7 @@ void GamePlayManager::VisitReferences(engine::ReferenceVisitor& v) {
     v.Optional("Loading_Progress_text", Loading_Progress_text);
     v.Optional("loadingRandomText", loadingRandomText);
     v.Required("footstepsAudio", footstepsAudio);
+    v.Optional("timeTakenText", timeTakenText);
 }
 
 }  // namespace game

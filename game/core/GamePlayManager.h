@@ -2,10 +2,11 @@
 //
 // Every level reports its end through `success`: it unlocks the next level when the finished
 // one was the highest unlocked, shows the success dialogue, swaps the ambience for the success
-// jingle, and a tenth of a second later asks for an interstitial, maybe a store review, and
-// reports the level to analytics. The dialogue's next button (`nextLevel`) stores the next
-// index and reloads the gameplay scene behind the loading panel, or goes back to the menu
-// after the last level. Pausing is the time scale: 0 paused, 1 running.
+// jingle (with the time the level took, paused time left out), and a tenth of a second later asks
+// for an interstitial, maybe a store review, and reports the level to analytics. The dialogue's
+// next button (`nextLevel`) stores the next index and reloads the gameplay scene behind the loading
+// panel, or goes back to the menu after the last level. Pausing is the time scale: 0 paused, 1
+// running.
 //
 // The managers it calls (ads, review, analytics, sounds) are looked up lazily and skipped when
 // the scene has none. A scene reference left unset stops the step that needs it, with a log
@@ -13,6 +14,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Object.h"
 #include "engine/World.h"
@@ -39,9 +41,10 @@ public:
     engine::Text* Loading_Progress_text = nullptr;  // no behaviour here
     engine::Text* loadingRandomText = nullptr;      // no behaviour here
     engine::AudioSource* footstepsAudio = nullptr;
-    int k = 0;                   // no behaviour
-    bool successCalled = false;  // no behaviour
-    bool loadCalled = false;     // no behaviour
+    engine::Text* timeTakenText = nullptr;  // on the success dialogue: how long the level took
+    int k = 0;                              // no behaviour
+    bool successCalled = false;             // no behaviour
+    bool loadCalled = false;                // no behaviour
     // Whether a level index can be played yet (content sets it from its level table); unset,
     // every level can. Next passes over the ones that cannot.
     std::function<bool(int)> Is_Level_Playable;
@@ -72,6 +75,10 @@ public:
     engine::Routine waitForAd();
     // The dialogue's next button: the next playable level, or the menu after the last one.
     void nextLevel();
+    // The success dialogue's Home: back to the menu behind the loading panel.
+    void goHome();
+    // "Time 2:05": minutes and seconds of play.
+    static std::string FormatTimeTaken(double seconds);
     // Shows the loading panel, moves the loading bar on and loads `sceneNo` after 1 s.
     void loadByAsync(int sceneNo);
     // Waits `time` scaled seconds, then loads build scene `scene`.
@@ -87,6 +94,7 @@ private:
     static int TotalLevels();
 
     bool _gameIsPaused = false;
+    double startTime_ = 0.0;  // game time at the level's start; pauses do not count
     static engine::Ref<GamePlayManager> instance_;
 };
 

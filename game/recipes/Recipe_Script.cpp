@@ -14,6 +14,7 @@
 #include "game/interaction/Item_Manager.h"
 #include "game/interaction/Pick_Drop_CustomAnimator.h"
 #include "game/interaction/Utensils_Refrences.h"
+#include "game/ui/Objective_Counter.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
 
@@ -155,7 +156,14 @@ bool Recipe_Script::Show(const std::string& text, Where at) {
     GameManager* hub = GameManager::Instance();
     if (!hub || !hub->_UI_Handler || !hub->_UI_Handler->_Objective_FewSec)
         return Missing("the objective banner", at);
-    hub->_UI_Handler->_Objective_FewSec->Show_Objective(text);
+    Objective_FewSec* banner = hub->_UI_Handler->_Objective_FewSec;
+    banner->Show_Objective(text);
+    if (text != lastObjective_) {
+        lastObjective_ = text;
+        ++objectiveNumber_;
+    }
+    if (auto* counter = banner->GetComponent<Objective_Counter>())
+        counter->Show_Count(objectiveNumber_, Objective_Count);
     return true;
 }
 

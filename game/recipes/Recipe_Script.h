@@ -68,6 +68,8 @@ protected:
     bool On(engine::GameObject* item, Where at = Where::current());
     // Switches `item` on and flies it back to where it stood when the scene started.
     bool Home(engine::GameObject* item, Where at = Where::current());
+    // How many objectives the recipe shows (each new Show is the next); the banner counts them.
+    int Objective_Count = 0;
     // Shows `text` on the objective banner.
     bool Show(const std::string& text, Where at = Where::current());
     // Logs that the calling step lacks `what` and returns false.
@@ -76,6 +78,8 @@ protected:
 private:
     Help_Layer help_;
     std::string firstObjective_;
+    int objectiveNumber_ = 0;
+    std::string lastObjective_;
 };
 
 }  // namespace game

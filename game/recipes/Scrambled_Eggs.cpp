@@ -49,6 +49,7 @@ engine::GameObject* Main_Camera_Object() {
 Scrambled_Eggs::Scrambled_Eggs()
     : Recipe_Script(Help_Layer::Shown,
                     "Pick up an empty pan from the shelf and place it on the stove.") {
+    Objective_Count = 11;
     Expose("Step_00_InitializeLevel", &Scrambled_Eggs::Step_00_InitializeLevel);
     Expose("Egg_01_FringPan_Picked", &Scrambled_Eggs::Egg_01_FringPan_Picked);
     Expose("Egg_011_FryingPan_Placed_On_Stove", &Scrambled_Eggs::Egg_011_FryingPan_Placed_On_Stove);

@@ -12,6 +12,7 @@
 namespace game {
 
 Level1_Start::Level1_Start() {
+    Objective_Count = 3;  // one per instruction
     Expose("Step_01_Wash_Basin_Reached", &Level1_Start::Step_01_Wash_Basin_Reached);
     Expose("Step_02_Toothbrush_Picked", &Level1_Start::Step_02_Toothbrush_Picked);
     Expose("Step_03_Toothpaste_Picked", &Level1_Start::Step_03_Toothpaste_Picked);

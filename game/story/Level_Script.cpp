@@ -17,6 +17,7 @@
 #include "game/story/engageScript.h"
 #include "game/story/interactableObject.h"
 #include "game/story/pickableObject.h"
+#include "game/ui/Objective_Counter.h"
 
 namespace game {
 
@@ -73,6 +74,12 @@ bool Level_Script::Text(std::string_view text, Where at) {
         return Missing("referenceManager.instructionsPanel", at);
     hub->dialogueText->text = std::string(text);
     hub->instructionsPanel->SetActive(true);
+    if (text != lastObjective_) {
+        lastObjective_ = std::string(text);
+        ++objectiveNumber_;
+    }
+    if (auto* counter = hub->instructionsPanel->GetComponent<Objective_Counter>())
+        counter->Show_Count(objectiveNumber_, Objective_Count);
     return true;
 }
 

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <source_location>
+#include <string>
 #include <string_view>
 
 #include "engine/Component.h"
@@ -57,6 +58,9 @@ protected:
     // Success: the level is done.
     void Success();
 
+    // How many objectives the level shows (each new Text is the next); the panel counts them.
+    int Objective_Count = 0;
+
     // --- Smaller pieces the steps are made of.
     bool Switch(engine::GameObject* obj, bool on, Where at = Where::current());
     bool Glow(engine::GameObject* item, bool on, Where at = Where::current());
@@ -78,6 +82,10 @@ protected:
         T* self = static_cast<T*>(this);
         return [self, step] { (self->*step)(); };
     }
+
+private:
+    int objectiveNumber_ = 0;
+    std::string lastObjective_;
 };
 
 }  // namespace game

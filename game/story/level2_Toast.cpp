@@ -26,6 +26,7 @@ engine::MeshRenderer* RendererOf(engine::GameObject* go) {
 }  // namespace
 
 level2_Toast::level2_Toast() {
+    Objective_Count = 14;
     Expose("Step_01_Kitchen_Reached", &level2_Toast::Step_01_Kitchen_Reached);
     Expose("Step_02_Bread_Picked", &level2_Toast::Step_02_Bread_Picked);
     Expose("Step_03_Toaster_Used", &level2_Toast::Step_03_Toaster_Used);

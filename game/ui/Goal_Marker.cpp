@@ -11,11 +11,13 @@
 #include "engine/nav/NavMesh.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Material.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProjection.h"
+#include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/GlowingMaterial_Setting_WW.h"
 #include "game/story/checkPointScript.h"
 
@@ -110,6 +112,8 @@ void Goal_Marker::OnDisable() {
 
 void Goal_Marker::FindGoal() {
     const glm::vec3 from = player ? player->position() : glm::vec3(0.0f);
+    if (goals == Goal_Kind::Kitchen)
+        return FindKitchenGoal(from);
     float best = std::numeric_limits<float>::max();
     engine::GameObject* found = nullptr;
     bool item = false;
@@ -144,6 +148,38 @@ void Goal_Marker::FindGoal() {
     goalGround_ = glm::vec3(goalPoint_.x, from.y, goalPoint_.z);
 }
 
+void Goal_Marker::FindKitchenGoal(const glm::vec3& from) {
+    float best = std::numeric_limits<float>::max();
+    engine::GameObject* found = nullptr;
+    auto consider = [&](engine::GameObject* go) {
+        const float d = glm::distance(from, go->transform()->position());
+        if (d < best) {
+            best = d;
+            found = go;
+        }
+    };
+    for (GlowingMaterial_Setting_Cooking* glow :
+         engine::FindObjectsOfType<GlowingMaterial_Setting_Cooking>()) {
+        const auto renderers = glow->gameObject->GetComponentsInChildren<engine::Renderer>();
+        const bool glowing = std::any_of(renderers.begin(), renderers.end(), [](auto* r) {
+            return !r->materials.empty() && r->materials.back() &&
+                   r->materials.back()->name == GlowingMaterial_Setting_Cooking::Glow_Material_Name;
+        });
+        if (glowing)
+            consider(glow->gameObject);
+    }
+    for (engine::Collider* collider : engine::FindObjectsOfType<engine::Collider>())
+        if (collider->enabled() && collider->gameObject->tag == "Receive_Able")
+            consider(collider->gameObject);
+    goal_ = found;
+    isItem_ = true;
+    if (!found)
+        return;
+    const engine::Bounds b = BoundsOf(*found);
+    goalPoint_ = b.center();
+    goalGround_ = glm::vec3(goalPoint_.x, from.y, goalPoint_.z);
+}
+
 void Goal_Marker::ShowMarker(bool shown) {
     if (!marker)
         return;
@@ -169,6 +205,8 @@ void Goal_Marker::PlacePointer() {
     glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
     if (dir.y < 0.0f)
         room.y = std::max(half.y - bottomMargin, 1.0f);
+    else
+        room.y = std::max(half.y - topMargin, 1.0f);
     const float scale = std::min(room.x / std::max(std::abs(dir.x), 1e-4f),
                                  room.y / std::max(std::abs(dir.y), 1e-4f));
     pointer->SetAnchoredPosition(dir * scale);
@@ -224,9 +262,11 @@ void Goal_Marker::HideAll() {
 void Goal_Marker::VisitReferences(engine::ReferenceVisitor& v) {
     v.Required("view", view);
     v.Required("player", player);
-    v.Required("marker", marker);
     v.Required("pointer", pointer);
     v.Required("canvas", canvas);
+    if (goals == Goal_Kind::Kitchen)
+        return;
+    v.Required("marker", marker);
     v.RequiredAll("footprints", footprints);
 }
 

@@ -1,12 +1,15 @@
-// Goal_Marker: shows the player where to go next in a story level.
+// Goal_Marker: shows the player where to go next in a story level, or in the kitchen.
 //
 // The goal is what a level has armed: a checkpoint that is on, or an item that glows with a
 // story tag and a collider on (the nearest of them). Over it floats a marker; when it is off
 // the screen an arrow at the screen's edge points the way; and footprints on the floor lead
 // there along the walkable way from where the player stands. With nothing armed, nothing
 // shows. The goal is looked for every `refreshEvery` frames, not every frame, since looking
-// walks the scene.
+// walks the scene. In the kitchen the goal is the nearest glowing item or shown placement
+// target (tagged "Receive_Able" with its collider on), and only the edge arrow shows.
 #pragma once
+
+#include <cstdint>
 
 #include <string>
 #include <vector>
@@ -27,18 +30,22 @@ class Transform;
 
 namespace game {
 
+enum class Goal_Kind : std::uint8_t { Story, Kitchen };
+
 class Goal_Marker final : public engine::Behaviour {
 public:
+    Goal_Kind goals = Goal_Kind::Story;
     engine::Camera* view = nullptr;               // the camera the player sees through
     engine::Transform* player = nullptr;          // whose way the footprints show
-    engine::GameObject* marker = nullptr;         // floats over the goal
+    engine::GameObject* marker = nullptr;         // floats over the goal (story only)
     engine::RectTransform* pointer = nullptr;     // the edge arrow (its "Text" child shows the way)
     engine::Canvas* canvas = nullptr;             // the pointer's canvas
-    std::vector<engine::GameObject*> footprints;  // laid along the way, nearest first
+    std::vector<engine::GameObject*> footprints;  // laid along the way, nearest first (story)
     float footprintSpacing = 0.7f;
     float footprintsUntil = 1.5f;  // no footprints once this close to the goal
     float edgeMargin = 110.0f;     // of the arrow from the screen's edge, in canvas units
     float bottomMargin = 420.0f;   // from the bottom edge, clear of the stick and the buttons
+    float topMargin = 110.0f;      // from the top edge, clear of the objective panel
     int refreshEvery = 6;
 
     // The goal found at the last refresh, or nullptr.
@@ -55,6 +62,7 @@ public:
 
 private:
     void FindGoal();
+    void FindKitchenGoal(const glm::vec3& from);
     void ShowMarker(bool shown);
     void PlacePointer();
     void LayFootprints();
