@@ -279,7 +279,8 @@ bool Session::Frame(double seconds, Capture capture) {
         ReadBack();
     if (!impl_->framebuffer)
         SDL_GL_SwapWindow(impl_->window);
-    return true;
+    // The game asked to end (the menu's Quit): this was its last frame.
+    return !world_.quitRequested();
 }
 
 void Session::Draw() {
