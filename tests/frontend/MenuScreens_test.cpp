@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
@@ -168,6 +169,46 @@ TEST(MenuQuit, ClickingQuitEndsTheRun) {
         open = session.Frame(1.0 / 60.0);
     EXPECT_FALSE(open) << "the run ends once Quit is clicked";
     EXPECT_TRUE(world.quitRequested());
+}
+
+// Full screen on a display with no window manager (as Xvfb): the window covers the screen and
+// the menu is laid out and drawn for the screen's size, not the windowed size asked for.
+TEST(MenuFullscreen, IsLaidOutAndDrawnForTheWholeScreen) {
+    XvfbDisplay& x = XvfbDisplay::Get();
+    if (!x.available())
+        GTEST_SKIP() << "no X server for window tests: " << x.problem();
+    engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    engine::World world;
+    content::RegisterScenes();
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.mode = WindowMode::Fullscreen;
+    options.vsync = false;
+    options.sound = false;
+    auto opened = Session::Open(world, options);
+    ASSERT_TRUE(opened) << opened.error();
+    Session& session = *opened.value();
+    world.LoadSceneImmediately(content::kMenuScene);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(session.Frame(1.0 / 60.0, i == 2 ? Capture::Yes : Capture::No));
+    const glm::ivec2 size = session.drawableSize();
+    EXPECT_EQ(size, glm::ivec2(1280, 720)) << "the test server's screen";
+    EXPECT_EQ(glm::ivec2(engine::Camera::screenSize), size);
+    // The panel's colour reaches the far corners of the frame.
+    const std::vector<std::uint8_t>& px = session.capturedPixels();
+    ASSERT_EQ(px.size(), static_cast<size_t>(size.x * size.y * 4));
+    for (glm::ivec2 p :
+         {glm::ivec2(2, 2), glm::ivec2(size.x - 3, 2), glm::ivec2(size.x - 3, size.y - 3)}) {
+        const size_t i =
+            (static_cast<size_t>(p.y) * static_cast<size_t>(size.x) + static_cast<size_t>(p.x)) * 4;
+        // Outside the surface a read gives clear black; the panel is opaque dark blue.
+        EXPECT_EQ(px[i + 3], 255) << p.x << ", " << p.y << " is drawn";
+        EXPECT_GT(px[i + 2], px[i] + 20) << p.x << ", " << p.y << " is the panel's blue";
+    }
+    const engine::UiRect quit =
+        engine::PointerRouter::RectOf(Named("QuitButton")->GetComponent<engine::RectTransform>());
+    EXPECT_NEAR(quit.center().x, size.x * 0.5f, 1.0f) << "centred in the whole screen";
 }
 
 }  // namespace
