@@ -27,7 +27,7 @@ namespace {
 // With --autoplay: the bot plays the level and the run ends with its result.
 int RunAutoplay(engine::World& world, const Options& opt) {
     const content::LevelEntry* entry = content::FindLevel(*opt.level);
-    fmt::print("Autoplay: level {} ({})\n", entry->index, entry->script);
+    fmt::print("Autoplay: level {} ({})\n", entry->index + 1, entry->script);
     std::fflush(stdout);
     const std::uint64_t frames =
         opt.framesGiven ? static_cast<std::uint64_t>(opt.frames) : kAutoplayFrameLimit;
@@ -70,19 +70,24 @@ int RunHeadless(const Options& opt) {
     world.LoadSceneImmediately(StartScene(opt));
     if (opt.autoplay)
         return RunAutoplay(world, opt);
-    world.RunFrames(opt.frames);
-    fmt::print("{} scene: {} frames, {:.2f} s of game time", world.activeScene().name(), opt.frames,
+    // The menu's Quit ends the run early, as it closes the window.
+    int frames = 0;
+    while (frames < opt.frames && !world.quitRequested()) {
+        world.Tick(1.0 / 60.0);
+        ++frames;
+    }
+    fmt::print("{} scene: {} frames, {:.2f} s of game time", world.activeScene().name(), frames,
                world.time().time);
     if (opt.level)
-        fmt::print(", level {} ({})", *opt.level, content::FindLevel(*opt.level)->script);
+        fmt::print(", level {} ({})", *opt.level + 1, content::FindLevel(*opt.level)->script);
     fmt::print("\n");
     return 0;
 }
 
 void PrintLevelTable() {
     for (const content::LevelEntry& e : content::Levels())
-        fmt::print("{:>2}  {:<30} {:<8} {:<12} {}\n", e.index, e.script, content::KindName(e.kind),
-                   e.available ? "available" : "unavailable", e.summary);
+        fmt::print("{:>2}  {:<30} {:<8} {:<12} {}\n", e.index + 1, e.script,
+                   content::KindName(e.kind), e.available ? "available" : "unavailable", e.summary);
 }
 
 }  // namespace app

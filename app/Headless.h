@@ -27,7 +27,7 @@ int RunHeadless(const Options& opt);
 int PrintAutoplayResult(PlayState state, double gameSeconds, std::uint64_t frames,
                         const std::string& lastObjective);
 
-// Prints the level table, one line per level starting with its index.
+// Prints the level table, one line per level starting with its number (index + 1).
 void PrintLevelTable();
 
 }  // namespace app

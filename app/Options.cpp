@@ -36,12 +36,13 @@ std::optional<int> Decimal(std::string_view text) {
     return v;
 }
 
-// Why level `index` cannot be started, or "" when it can; `asked` is how the user named it.
+// Why level `index` (0-based) cannot be started, or "" when it can; `asked` is how the user
+// named it. People count levels from 1, as the level grid does.
 std::string LevelProblem(int index, const std::string& asked) {
     const content::LevelEntry* entry = content::FindLevel(index);
     if (!entry)
-        return fmt::format("{} is out of range: levels are 0 to {} (see --list-levels)", asked,
-                           content::TotalLevels() - 1);
+        return fmt::format("{} is out of range: levels are 1 to {} (see --list-levels)", asked,
+                           content::TotalLevels());
     if (!entry->available)
         return fmt::format("{} ({}) is not available yet: its level script is not built", asked,
                            entry->script);
@@ -96,7 +97,7 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
         "--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
     std::string levelText;
     CLI::Option* levelOpt =
-        cli.add_option("--level", levelText, "Start level N (0-based, see --list-levels)");
+        cli.add_option("--level", levelText, "Start level N (1 is the first, see --list-levels)");
     std::string recipe;
     CLI::Option* recipeOpt = cli.add_option(
         "--recipe", recipe, "Start the kitchen level that cooks this recipe (e.g. Scrambled_Egg)");
@@ -155,16 +156,18 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
         if (const std::string* problem = std::get_if<std::string>(&found))
             return Fail(*problem);
         const std::string asked =
-            fmt::format("--recipe {}: level {}", recipe, std::get<int>(found));
+            fmt::format("--recipe {}: level {}", recipe, std::get<int>(found) + 1);
         if (std::string problem = LevelProblem(std::get<int>(found), asked); !problem.empty())
             return Fail(problem);
         o.level = std::get<int>(found);
     }
     if (levelOpt->count() > 0) {
-        if (std::string problem = LevelProblem(level, fmt::format("--level {}", level));
+        // Level N is index N - 1; the subtraction cannot overflow (0 and below are refused).
+        const int index = level >= 1 ? level - 1 : -1;
+        if (std::string problem = LevelProblem(index, fmt::format("--level {}", level));
             !problem.empty())
             return Fail(problem);
-        o.level = level;
+        o.level = index;
     }
     if (o.autoplay && !o.level)
         return Fail("--autoplay needs a level to play: add --level N or --recipe NAME");

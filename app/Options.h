@@ -16,7 +16,7 @@ struct Options {
     int windowWidth = 1280;  // --window-size, in points
     int windowHeight = 720;
     std::optional<std::string> dataDir;
-    std::optional<int> level;  // 0-based level index to start in the gameplay scene
+    std::optional<int> level;  // level index to start in the gameplay scene (--level N - 1)
     bool autoplay = false;     // the bot plays the level (headless or in the window)
     bool listLevels = false;
     bool checkScenes = false;
@@ -30,7 +30,9 @@ struct ParseOutcome {
 };
 
 // Parses argv; unknown flags, bad values, unknown recipes and levels that cannot be played give
-// exit code 2 with a clear message. --recipe NAME sets `level` to the kitchen level cooking it.
+// exit code 2 with a clear message. --level N counts from 1, as players do (the level grid's
+// numbers), and sets `level` to index N - 1; --recipe NAME sets it to the kitchen level cooking
+// the recipe.
 ParseOutcome ParseOptions(const std::vector<std::string>& args);
 
 }  // namespace app

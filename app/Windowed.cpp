@@ -76,7 +76,7 @@ int RunAutoplay(engine::World& world, frontend::WindowOptions window, const Opti
     engine::Camera::screenSize = glm::vec2(session.drawableSize());
 
     const content::LevelEntry* entry = content::FindLevel(*opt.level);
-    fmt::print("Autoplay: level {} ({})\n", entry->index, entry->script);
+    fmt::print("Autoplay: level {} ({})\n", entry->index + 1, entry->script);
     std::fflush(stdout);
     Autoplay bot(world);
     bot.onObjective = [](const Objective& o) {

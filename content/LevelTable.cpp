@@ -56,13 +56,13 @@ constexpr LevelFlags Kitchen(int recipeTexture) {
 }
 
 constexpr LevelEntry Story(int index, std::string_view script, LevelKind kind, LevelFlags flags,
-                           std::string_view summary) {
-    return {index, script, kind, flags, std::nullopt, LevelRoot::Template, false, summary};
+                           std::string_view summary, std::string_view name) {
+    return {index, script, kind, flags, std::nullopt, LevelRoot::Template, false, summary, name};
 }
 
 // A recipe of the hotel kitchen; its LED screens show the picture of the same number.
 constexpr LevelEntry Cook(int index, std::string_view script, game::Recipe recipe,
-                          std::string_view summary) {
+                          std::string_view summary, std::string_view name) {
     return {index,
             script,
             LevelKind::Kitchen,
@@ -70,7 +70,8 @@ constexpr LevelEntry Cook(int index, std::string_view script, game::Recipe recip
             recipe,
             LevelRoot::PrePlaced,
             false,
-            summary};
+            summary,
+            name};
 }
 
 // A level whose script and content are built: the menu and --level load it.
@@ -79,9 +80,11 @@ constexpr LevelEntry Playable(LevelEntry entry) {
     return entry;
 }
 
-constexpr LevelEntry ExtraKitchen(int index, std::string_view script, std::string_view summary) {
-    return {index, script, LevelKind::Kitchen, Kitchen(-1), std::nullopt, LevelRoot::Template,
-            false, summary};
+constexpr LevelEntry ExtraKitchen(int index, std::string_view script, std::string_view summary,
+                                  std::string_view name) {
+    return {index,       script,       LevelKind::Kitchen,
+            Kitchen(-1), std::nullopt, LevelRoot::Template,
+            false,       summary,      name};
 }
 
 using K = LevelKind;
@@ -89,42 +92,53 @@ using R = game::Recipe;
 
 constexpr std::array kTable{
     // Morning at home: levels 1 to 12 are the numbered scripts.
-    Playable(Story(0, "Level1_Start", K::Home, kIndoors, "Wake up, wash the face, brush the teeth")),
-    Playable(Story(1, "level2_Toast", K::Home, kIndoors, "Breakfast: toast with jam and a milkshake")),
-    Story(2, "level3_Dishwash", K::Home, kIndoors, "Wash the breakfast dishes"),
-    Story(3, "level4_feeder", K::Home, kIndoors, "Prepare the baby's feeder"),
-    Story(4, "Level5_ChangeClothes", K::Home, kIndoors, "Change into the office dress"),
-    Story(5, "Level6_DiaperChange", K::Home, kBabyUndressed,
-          "Change the baby's diaper and clothes"),
-    Story(6, "Level7_Leaving", K::Home, kLeaving, "Leave home with the baby in the carrycot"),
-    Story(7, "level8_DayCareJourney", K::Road, kOutside, "Drive to the day-care centre"),
-    Story(8, "Level9_DayCare", K::Home, kOutside, "Hand the baby over at the day-care"),
-    Story(9, "Level10_HotelWay", K::Road, kAtHotel, "Drive to the hotel"),
-    Story(10, "Level11_HotelReception", K::Home, kAtHotel, "Collect the card at the reception"),
-    Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform"),
+    Playable(Story(0, "Level1_Start", K::Home, kIndoors, "Wake up, wash the face, brush the teeth",
+                   "Wake up")),
+    Playable(Story(1, "level2_Toast", K::Home, kIndoors,
+                   "Breakfast: toast with jam and a milkshake", "Toast")),
+    Story(2, "level3_Dishwash", K::Home, kIndoors, "Wash the breakfast dishes", "Dishes"),
+    Story(3, "level4_feeder", K::Home, kIndoors, "Prepare the baby's feeder", "Feeder"),
+    Story(4, "Level5_ChangeClothes", K::Home, kIndoors, "Change into the office dress", "Dress up"),
+    Story(5, "Level6_DiaperChange", K::Home, kBabyUndressed, "Change the baby's diaper and clothes",
+          "Diaper"),
+    Story(6, "Level7_Leaving", K::Home, kLeaving, "Leave home with the baby in the carrycot",
+          "Leave home"),
+    Story(7, "level8_DayCareJourney", K::Road, kOutside, "Drive to the day-care centre",
+          "To daycare"),
+    Story(8, "Level9_DayCare", K::Home, kOutside, "Hand the baby over at the day-care",
+          "At daycare"),
+    Story(9, "Level10_HotelWay", K::Road, kAtHotel, "Drive to the hotel", "To the hotel"),
+    Story(10, "Level11_HotelReception", K::Home, kAtHotel, "Collect the card at the reception",
+          "Check in"),
+    Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform",
+          "Chef uniform"),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
-    Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee"),
-    Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake"),
-    Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs")),
-    Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake"),
-    Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup"),
-    Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza"),
-    Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette"),
-    Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano"),
-    ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup"),
+    Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee"),
+    Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake", "Berry shake"),
+    Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs", "Eggs")),
+    Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake", "Cake"),
+    Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup", "Prawn soup"),
+    Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza", "Pizza"),
+    Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette", "Omelet"),
+    Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee"),
+    ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup", "Corn soup"),
     // Evening: out of the kitchen, back for the baby, home.
     Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,
-          "Change back, return the card, drive to the day-care"),
-    Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care"),
-    Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby"),
-    Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home"),
-    Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress"),
-    Story(26, "ChangeDiaper", K::Home, kIndoors, "Change the diaper at the changing table"),
-    Story(27, "ChangeDiaperAndCloth", K::Home, kBabyUndressed, "Put the baby into night clothes"),
-    Story(28, "roastedChicken", K::Home, kIndoors, "Roast a chicken for dinner"),
+          "Change back, return the card, drive to the day-care", "Off duty"),
+    Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care", "Fetch baby"),
+    Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby", "Drive home"),
+    Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home", "Settle in"),
+    Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress",
+          "Home clothes"),
+    Story(26, "ChangeDiaper", K::Home, kIndoors, "Change the diaper at the changing table",
+          "Diaper again"),
+    Story(27, "ChangeDiaperAndCloth", K::Home, kBabyUndressed, "Put the baby into night clothes",
+          "Bedtime"),
+    Story(28, "roastedChicken", K::Home, kIndoors, "Roast a chicken for dinner", "Roast chicken"),
     LevelEntry{29, "MakeCoffeAtHome", K::Home, kHomeRecipe, std::nullopt, LevelRoot::Template,
-               false, "Make a coffee at home"},
-    ExtraKitchen(30, "Baked_Trout_Recipe", "Bake a trout (a kitchen level that only opens)"),
+               false, "Make a coffee at home", "Home coffee"},
+    ExtraKitchen(30, "Baked_Trout_Recipe", "Bake a trout (a kitchen level that only opens)",
+                 "Baked trout"),
 };
 
 // The index is the position: a table edit that breaks this fails to compile.

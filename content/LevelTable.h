@@ -46,6 +46,7 @@ struct LevelEntry {
     LevelRoot root = LevelRoot::Template;
     bool available = false;
     std::string_view summary;  // what the player does, for the menu and --list-levels
+    std::string_view name;     // a word or two for the level's tile (two short lines at most)
 };
 
 // The whole table, index order.

@@ -101,6 +101,11 @@ public:
     // Runs frames until `seconds` of unscaled time have passed.
     void RunSeconds(double seconds, double frameSeconds = 1.0 / 60.0);
 
+    // Asks the program to end (the menu's Quit): the loop that runs the frames stops after
+    // the frame it was asked in.
+    void RequestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
     TimeState& time() { return time_; }
     Phase phase() const { return phase_; }
 
@@ -192,6 +197,7 @@ private:
     };
 
     static World* current_;
+    bool quitRequested_ = false;
 
     void SyncBehaviour(Behaviour& b);
     void SyncObject(GameObject& go);

@@ -100,9 +100,17 @@ engine::Status Session::Init() {
         flags |= SDL_WINDOW_HIDDEN;
     if (options_.mode == WindowMode::Fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    impl_->window =
-        SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options_.width, options_.height, flags);
+    // A full-screen window is made at the screen's size: without a window manager to resize
+    // it (Xvfb, a bare X server) it would stay at the windowed size while SDL reports the
+    // screen's, and the game would lay out and draw for a size it does not have.
+    int width = options_.width, height = options_.height;
+    SDL_DisplayMode desktop;
+    if (options_.mode == WindowMode::Fullscreen && SDL_GetDesktopDisplayMode(0, &desktop) == 0) {
+        width = desktop.w;
+        height = desktop.h;
+    }
+    impl_->window = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                     SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!impl_->window)
         return engine::Status::Fail(std::string("SDL window: ") + SDL_GetError());
     impl_->context = SDL_GL_CreateContext(impl_->window);
@@ -279,7 +287,8 @@ bool Session::Frame(double seconds, Capture capture) {
         ReadBack();
     if (!impl_->framebuffer)
         SDL_GL_SwapWindow(impl_->window);
-    return true;
+    // The game asked to end (the menu's Quit): this was its last frame.
+    return !world_.quitRequested();
 }
 
 void Session::Draw() {

@@ -58,7 +58,8 @@ public:
     Session& operator=(const Session&) = delete;
 
     // One frame of `seconds`: events, input, the world's tick (which draws), and presenting.
-    // With Capture::Yes the drawn frame is kept for ReadPixels. False once the window closed.
+    // With Capture::Yes the drawn frame is kept for ReadPixels. False once the window closed
+    // or the game asked to quit (World::RequestQuit).
     bool Frame(double seconds, Capture capture = Capture::No);
     // The last captured frame, RGBA with the top row first (empty before any capture).
     const std::vector<std::uint8_t>& capturedPixels() const { return pixels_; }

@@ -1,6 +1,11 @@
-// The menu scene: a home panel with the title and a Play button, and the level selection
-// screen it opens: one button per level in a grid, read left to right and top to bottom in
-// the order of the day, each under its lock overlay.
+// The menu scene: a home panel with the title, Play and Quit, and the level selection screen
+// Play opens: one tile per level in a grid, read left to right and top to bottom in the order
+// of the day, each with its number and name, under its lock overlay.
+//
+// The canvas matches the screen's height, so it is 1080 units high on every screen (one dp is
+// three units, see TouchSize.h) and 1440 (4:3) to 2520 (21:9) wide. The home panel's widgets
+// sit in the middle 1440; the grid stretches across the width, so its tiles widen on wide
+// screens and still fit at 4:3.
 #include <fmt/format.h>
 
 #include "content/Build.h"
@@ -9,6 +14,7 @@
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -28,21 +34,80 @@ using engine::RectTransform;
 
 constexpr glm::vec4 kBackground{0.12f, 0.16f, 0.26f, 1.0f};
 constexpr glm::vec4 kButton{0.96f, 0.62f, 0.22f, 1.0f};
+constexpr glm::vec4 kRoadButton{0.45f, 0.68f, 0.95f, 1.0f};
 constexpr glm::vec4 kKitchenButton{0.35f, 0.70f, 0.55f, 1.0f};
-constexpr glm::vec4 kLock{0.05f, 0.05f, 0.08f, 0.82f};
+constexpr glm::vec4 kQuitButton{0.80f, 0.82f, 0.86f, 1.0f};
+// A locked tile is dimmed only a little: its number and name stay readable through it.
+constexpr glm::vec4 kLockShade{0.0f, 0.0f, 0.0f, 0.2f};
+constexpr glm::vec4 kPadlockBadge{0.10f, 0.10f, 0.14f, 0.9f};
+constexpr glm::vec4 kPadlock{0.98f, 0.86f, 0.45f, 1.0f};
 constexpr int kColumns = 8;
-constexpr glm::vec2 kCell{190.0f, 150.0f};
-constexpr float kSpacing = 30.0f;
+constexpr int kRows = 4;
+// The grid's frame in the screen: from under the title bar to above the message line.
+constexpr float kGridTop = 200.0f;
+constexpr float kGridBottom = 140.0f;
+constexpr float kSide = 24.0f;
+constexpr float kGap = 16.0f;
 
-// Where the button of level `index` goes: centred columns, rows down from under the title.
-engine::UiPlace CellPlace(int index) {
-    const float width = kColumns * kCell.x + (kColumns - 1) * kSpacing;
+glm::vec4 TileColor(LevelKind kind) {
+    switch (kind) {
+        case LevelKind::Road:
+            return kRoadButton;
+        case LevelKind::Kitchen:
+            return kKitchenButton;
+        case LevelKind::Home:
+            break;
+    }
+    return kButton;
+}
+
+void Style(engine::Button* button, const glm::vec4& color, int fontSize) {
+    button->gameObject->GetComponent<engine::Image>()->color = color;
+    button->gameObject->GetComponentInChildren<engine::Text>()->fontSize = fontSize;
+}
+
+// Puts `rect` in cell `index` of the grid's frame: each cell is an equal share of the frame,
+// less half the gap on every side.
+void PlaceInCell(RectTransform* rect, int index) {
     const auto col = static_cast<float>(index % kColumns);
     const auto row = static_cast<float>(index / kColumns);
-    return {Anchor::Top,
-            {-width * 0.5f + kCell.x * 0.5f + col * (kCell.x + kSpacing),
-             -180.0f - row * (kCell.y + kSpacing)},
-            kCell};
+    rect->SetAnchors({col / kColumns, 1.0f - (row + 1.0f) / kRows},
+                     {(col + 1.0f) / kColumns, 1.0f - row / kRows});
+    rect->SetPivot({0.5f, 0.5f});
+    rect->SetSizeDelta({-kGap, -kGap});
+    rect->SetAnchoredPosition({0.0f, 0.0f});
+}
+
+// A text filling the part of `parent` between the fractions `bottom` and `top` of its height.
+engine::Text* Band(std::string name, RectTransform* parent, std::string text, float bottom,
+                   float top, int fontSize) {
+    engine::Text* t = engine::MakeText(std::move(name), parent, std::move(text),
+                                       {Anchor::Stretch, {}, {}}, fontSize);
+    RectTransform* r = t->rectTransform();
+    r->SetAnchors({0.0f, bottom}, {1.0f, top});
+    r->SetSizeDelta({-16.0f, 0.0f});
+    r->SetAnchoredPosition({0.0f, 0.0f});
+    return t;
+}
+
+// A padlock drawn from boxes in a dark badge at the tile's top-right corner, clear of the
+// number (top-left) and the name (bottom).
+void Padlock(RectTransform* lock) {
+    engine::Image* badge =
+        engine::MakeImage("Padlock", lock, {Anchor::TopRight, {-8, -8}, {52, 60}}, kPadlockBadge);
+    badge->raycastTarget = false;
+    RectTransform* b = badge->rectTransform();
+    const struct {
+        const char* name;
+        engine::UiPlace place;
+    } parts[] = {
+        {"Body", {Anchor::Bottom, {0, 8}, {34, 24}}},
+        {"ShackleLeft", {Anchor::Bottom, {-12, 32}, {6, 16}}},
+        {"ShackleRight", {Anchor::Bottom, {12, 32}, {6, 16}}},
+        {"ShackleTop", {Anchor::Bottom, {0, 46}, {30, 6}}},
+    };
+    for (const auto& part : parts)
+        engine::MakeImage(part.name, b, part.place, kPadlock)->raycastTarget = false;
 }
 
 void Managers() {
@@ -56,28 +121,46 @@ void Managers() {
     BuildMainAudio();
 }
 
-// The grid of level buttons, their lock overlays and the message line.
+// The grid of level tiles, their lock overlays and the message line.
 void LevelGrid(RectTransform* panel, game::LevelSelection& selection, LevelNotice& notice) {
-    RectTransform* buttons = engine::MakeRect("LevelButtons", panel, {Anchor::Stretch, {}, {}});
-    // Overlays are siblings drawn after the buttons, so a locked button lies under its lock
-    // and a touch there never reaches it.
-    RectTransform* locks = engine::MakeRect("LevelLocks", panel, {Anchor::Stretch, {}, {}});
+    RectTransform* frame = engine::MakeRect("LevelGrid", panel, {Anchor::Stretch, {}, {}});
+    frame->Stretch({kSide - kGap * 0.5f, kGridBottom}, {kSide - kGap * 0.5f, kGridTop});
+    RectTransform* buttons = engine::MakeRect("LevelButtons", frame, {Anchor::Stretch, {}, {}});
+    // Overlays are siblings drawn after the tiles, so a locked tile lies under its lock and a
+    // touch there reaches the lock, which says why, and never the tile.
+    RectTransform* locks = engine::MakeRect("LevelLocks", frame, {Anchor::Stretch, {}, {}});
     for (const LevelEntry& level : Levels()) {
-        const engine::UiPlace place = CellPlace(level.index);
-        const std::string label = fmt::format("{}\n{}", level.index + 1, KindName(level.kind));
-        engine::Button* button =
-            engine::MakeButton(fmt::format("Level{}Button", level.index), buttons, label, place);
-        button->gameObject->GetComponent<engine::Image>()->color =
-            level.kind == LevelKind::Kitchen ? kKitchenButton : kButton;
+        engine::Button* button = engine::MakeButton(fmt::format("Level{}Button", level.index),
+                                                    buttons, "", {Anchor::Stretch, {}, {}});
+        RectTransform* tile = button->gameObject->GetComponent<RectTransform>();
+        PlaceInCell(tile, level.index);
+        button->gameObject->GetComponent<engine::Image>()->color = TileColor(level.kind);
+        // The builder's centred label is replaced by the number and the name.
+        engine::Text* number = button->gameObject->GetComponentInChildren<engine::Text>();
+        number->text = fmt::format("<b>{}</b>", level.index + 1);
+        number->fontSize = 56;
+        number->alignment = engine::TextAnchor::UpperLeft;
+        number->gameObject->name = "Number";
+        RectTransform* n = number->rectTransform();
+        n->SetAnchors({0.0f, 0.5f}, {1.0f, 1.0f});
+        n->SetSizeDelta({-24.0f, -12.0f});
+        n->SetAnchoredPosition({0.0f, 0.0f});
+        engine::Text* name = Band("Name", tile, std::string(level.name), 0.04f, 0.55f, 36);
+        name->color = number->color;
         if (level.available) {
             Bind(button->onClick, &selection, &game::LevelSelection::startLevel, level.index);
             Bind(button->onClick, &selection, &game::LevelSelection::loadScene, kGameplayScene);
         } else {
             Bind(button->onClick, &notice, &LevelNotice::ShowUnavailable, level.index);
         }
-        engine::Image* lock =
-            engine::MakeImage(fmt::format("Lock{}", level.index), locks, place, kLock);
-        engine::MakeText("Padlock", lock->rectTransform(), "locked", {Anchor::Stretch, {}, {}}, 28);
+
+        engine::Button* lock = engine::MakeButton(fmt::format("Lock{}", level.index), locks, "",
+                                                  {Anchor::Stretch, {}, {}});
+        RectTransform* cover = lock->gameObject->GetComponent<RectTransform>();
+        PlaceInCell(cover, level.index);
+        lock->gameObject->GetComponent<engine::Image>()->color = kLockShade;
+        Padlock(cover);
+        Bind(lock->onClick, &notice, &LevelNotice::ShowLocked, level.index);
         selection._levelLocks.push_back(lock->gameObject);
     }
 }
@@ -87,25 +170,30 @@ void LevelGrid(RectTransform* panel, game::LevelSelection& selection, LevelNotic
 void BuildMenuScene() {
     Managers();
     engine::Canvas* canvas = engine::MakeCanvas("MainMenu_Canvas", 0);
+    canvas->matchWidthOrHeight = 1.0f;
     RectTransform* root = engine::RootOf(canvas);
 
     engine::Image* home = engine::MakePanel("HomePanel", root, kBackground);
     RectTransform* h = home->rectTransform();
-    engine::MakeText("Title", h, "<b>Dayshift</b>", {Anchor::Top, {0, -200}, {1400, 200}}, 120);
+    engine::MakeText("Title", h, "<b>Dayshift</b>", {Anchor::Top, {0, -160}, {1400, 200}}, 120);
     engine::MakeText("Subtitle", h,
                      "A working mother's day, from the first alarm to the last coffee.",
-                     {Anchor::Top, {0, -400}, {1400, 80}}, 40);
+                     {Anchor::Top, {0, -370}, {1400, 80}}, 40);
     engine::Button* play =
-        engine::MakeButton("PlayButton", h, "Play", {Anchor::Bottom, {0, 180}, {480, 160}});
-    play->gameObject->GetComponent<engine::Image>()->color = kButton;
+        engine::MakeButton("PlayButton", h, "Play", {Anchor::Bottom, {0, 300}, {480, 160}});
+    Style(play, kButton, 56);
+    engine::Button* quit =
+        engine::MakeButton("QuitButton", h, "Quit", {Anchor::Bottom, {0, 100}, {480, 160}});
+    Style(quit, kQuitButton, 56);
 
     engine::Image* screen = engine::MakePanel("LevelSelectionPanel", root, kBackground);
     RectTransform* s = screen->rectTransform();
-    engine::MakeText("Title", s, "Choose a level", {Anchor::Top, {0, -40}, {1200, 110}}, 64);
+    engine::MakeText("Title", s, "Choose a level", {Anchor::Top, {0, -24}, {900, 156}}, 64);
     engine::Text* message =
-        engine::MakeText("Message", s, "", {Anchor::Bottom, {0, 150}, {1600, 80}}, 40);
+        engine::MakeText("Message", s, "", {Anchor::Bottom, {0, 24}, {1392, 100}}, 40);
     engine::Button* back =
-        engine::MakeButton("BackButton", s, "Back", {Anchor::BottomLeft, {60, 40}, {260, 110}});
+        engine::MakeButton("BackButton", s, "Back", {Anchor::TopLeft, {24, -24}, {260, 156}});
+    Style(back, kQuitButton, 48);
 
     engine::Image* loading = engine::MakePanel("LoadingPanel", root, {0.02f, 0.02f, 0.05f, 1.0f});
     engine::MakeText("LoadingText", loading->rectTransform(), "Loading...",
@@ -122,6 +210,11 @@ void BuildMenuScene() {
     play->onClick.AddConfigured([homePanel, selectionPanel] {
         homePanel->SetActive(false);
         selectionPanel->SetActive(true);
+    });
+    // On the desktop Quit ends the program once this frame is done.
+    quit->onClick.AddConfigured([] {
+        engine::Log("MENU: quit");
+        engine::World::Get().RequestQuit();
     });
     back->onClick.AddConfigured([homePanel, selectionPanel, notice] {
         notice->Clear();

@@ -21,8 +21,8 @@ TEST(Options, NumbersAreDecimalOnly) {
         int frames;
     };
     const Case good[] = {
-        {{"--level", "14"}, 14, 600},
-        {{"--level", "014"}, 14, 600},  // a leading zero is not octal
+        {{"--level", "15"}, 14, 600},
+        {{"--level", "015"}, 14, 600},  // a leading zero is not octal
         {{"--frames", "010"}, std::nullopt, 10},
         {{"--frames=7"}, std::nullopt, 7},
     };
@@ -44,6 +44,36 @@ TEST(Options, NumbersAreDecimalOnly) {
         EXPECT_FALSE(out.options);
         EXPECT_EQ(out.exitCode, 2);
         EXPECT_NE(out.message.find("decimal"), std::string::npos) << out.message;
+    }
+}
+
+// --level counts as the level grid does, from 1; the index inside stays 0-based.
+TEST(Options, LevelNumbersCountFromOne) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<int> index;  // nullopt: refused
+        const char* says;          // in the refusal
+    } cases[] = {
+        {{"--level", "1"}, 0, ""},
+        {{"--level", "2"}, 1, ""},
+        {{"--recipe", "Scrambled_Egg"}, 14, ""},
+        {{"--level", "0"}, std::nullopt, "--level 0 is out of range: levels are 1 to 31"},
+        {{"--level", "-1"}, std::nullopt, "--level -1 is out of range: levels are 1 to 31"},
+        {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
+        {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
+        {{"--recipe", "Coffee"}, std::nullopt, "--recipe Coffee: level 13 (Coffee_Recipie)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args[0] + " " + c.args[1]);
+        const ParseOutcome out = Parse(c.args);
+        if (c.index) {
+            ASSERT_TRUE(out.options) << out.message;
+            EXPECT_EQ(out.options->level, c.index);
+        } else {
+            EXPECT_FALSE(out.options);
+            EXPECT_EQ(out.exitCode, 2);
+            EXPECT_NE(out.message.find(c.says), std::string::npos) << out.message;
+        }
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/GamePlayManager.h"
 #include "game/core/ISHomeLevel.h"
@@ -186,10 +187,80 @@ TEST_F(Menu, UnavailableLevelSaysSoAndStaysInTheMenu) {
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLevel"));
 }
 
-TEST_F(Menu, LockedLevelIgnoresTheTap) {
+// A tap on a locked tile reaches its lock, which says what opens it; nothing starts.
+TEST_F(Menu, LockedLevelSaysWhichLevelsOpenIt) {
+    const struct {
+        int unlockedMax;
+        const char* tile;
+        const char* message;
+    } cases[] = {
+        {0, "Level1Button", "Level 2 is locked: finish level 1 first."},
+        {0, "Level4Button", "Level 5 is locked: finish levels 1 to 4 first."},
+        {13, "Level14Button", "Level 15 is locked: finish level 14 first."},
+        {1, "Level30Button", "Level 31 is locked: finish levels 2 to 30 first."},
+    };
+    for (const auto& c : cases) {
+        engine::PlayerPrefs::SetInt("unlockedMax", c.unlockedMax);
+        OpenLevelSelection();
+        Tap(c.tile);
+        EXPECT_EQ(Message(), c.message) << c.tile;
+        EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
+        EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLevel"));
+    }
+}
+
+// Each tile shows its number (index + 1) and name, and a locked one its padlock in the corner,
+// clear of the name below and of two digits of the number at the top left.
+TEST_F(Menu, TilesShowNumberNameAndLock) {
     OpenLevelSelection();
-    Tap("Level4Button");
-    EXPECT_EQ(Message(), "");
+    for (const content::LevelEntry& level : content::Levels()) {
+        SCOPED_TRACE(level.script);
+        engine::GameObject* tile =
+            engine::GameObject::Find("Level" + std::to_string(level.index) + "Button");
+        ASSERT_NE(tile, nullptr);
+        auto text = [&](const char* name) -> engine::Text* {
+            for (engine::Text* t : tile->GetComponentsInChildren<engine::Text>())
+                if (t->gameObject->name == name)
+                    return t;
+            return nullptr;
+        };
+        engine::Text* number = text("Number");
+        engine::Text* name = text("Name");
+        ASSERT_TRUE(number && name);
+        EXPECT_EQ(number->plainText(), std::to_string(level.index + 1));
+        EXPECT_EQ(name->plainText(), level.name);
+        EXPECT_FALSE(level.name.empty());
+        if (level.index == 0)
+            continue;  // open in a fresh game
+        engine::GameObject* lock = engine::GameObject::Find("Lock" + std::to_string(level.index));
+        ASSERT_NE(lock, nullptr);
+        engine::GameObject* padlock = nullptr;
+        for (engine::Transform* child : lock->transform()->children())
+            if (child->gameObject->name == "Padlock")
+                padlock = child->gameObject;
+        ASSERT_NE(padlock, nullptr);
+        auto rectOf = [](engine::GameObject* go) {
+            return engine::PointerRouter::RectOf(go->GetComponent<engine::RectTransform>());
+        };
+        const engine::UiRect box = rectOf(tile), icon = rectOf(padlock),
+                             label = rectOf(name->gameObject), digits = rectOf(number->gameObject);
+        EXPECT_TRUE(icon.min.x >= box.min.x && icon.min.y >= box.min.y &&
+                    icon.max().x <= box.max().x && icon.max().y <= box.max().y);
+        EXPECT_GE(icon.min.y, label.max().y) << "the padlock is above the name";
+        // DejaVu's digits are 0.64 em wide; scale is the canvas's (1080 units high).
+        const float scale = engine::Camera::screenSize.y / 1080.0f;
+        EXPECT_GE(icon.min.x, digits.min.x + 2 * 0.64f * number->fontSize * scale)
+            << "the padlock is right of the number";
+    }
+}
+
+// Quit on the home panel asks the program to end.
+TEST_F(Menu, QuitAsksToEndTheProgram) {
+    world.LoadSceneImmediately(content::kMenuScene);
+    world.RunFrames(1);
+    EXPECT_FALSE(world.quitRequested());
+    Tap("QuitButton");
+    EXPECT_TRUE(world.quitRequested());
 }
 
 }  // namespace

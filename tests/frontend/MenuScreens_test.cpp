@@ -1,0 +1,215 @@
+// The menu's screens in a real window at every phone shape from 4:3 to 21:9, at the smallest
+// height the window allows and at 720: every widget inside the screen, every button big
+// enough for a finger, and the level tiles showing their number, name and lock.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "content/LevelTable.h"
+#include "content/menu/TouchSize.h"
+#include "content/scenes/Scenes.h"
+#include "engine/GameObject.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
+#include "frontend/Frontend.h"
+#include "tests/frontend/SdlEvents.h"
+#include "tests/frontend/XvfbDisplay.h"
+
+namespace frontend::test {
+namespace {
+
+struct Shape {
+    const char* name;
+    int width, height;
+};
+
+// The window's smallest side is 160 points; each shape at that height and at 720.
+constexpr Shape kShapes[] = {
+    {"4x3-small", 214, 160},  {"16x9-small", 284, 160}, {"19.5x9-small", 347, 160},
+    {"21x9-small", 374, 160}, {"4x3", 960, 720},        {"16x9", 1280, 720},
+    {"19.5x9", 1560, 720},    {"21x9", 1680, 720},
+};
+
+engine::GameObject* Named(engine::GameObject* go, const std::string& name) {
+    if (go->name == name)
+        return go;
+    for (engine::Transform* child : go->transform()->children())
+        if (engine::GameObject* found = Named(child->gameObject, name))
+            return found;
+    return nullptr;
+}
+
+engine::GameObject* Named(const std::string& name) {
+    for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
+        if (engine::GameObject* go = Named(root, name))
+            return go;
+    return nullptr;
+}
+
+class MenuScreens : public ::testing::TestWithParam<Shape> {
+protected:
+    void SetUp() override {
+        XvfbDisplay& x = XvfbDisplay::Get();
+        if (!x.available())
+            GTEST_SKIP() << "no X server for window tests: " << x.problem();
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        content::RegisterScenes();
+        WindowOptions options;
+        options.width = GetParam().width;
+        options.height = GetParam().height;
+        // Offscreen, so a window wider than the test's X screen is still drawn whole.
+        options.mode = WindowMode::Hidden;
+        options.vsync = false;
+        options.sound = false;
+        auto opened = Session::Open(world, options);
+        ASSERT_TRUE(opened) << opened.error();
+        session = std::move(opened.value());
+        world.LoadSceneImmediately(content::kMenuScene);
+    }
+    void TearDown() override { session.reset(); }
+
+    void Frames(int n, const std::string& shot) {
+        for (int i = 0; i < n; ++i)
+            ASSERT_TRUE(session->Frame(1.0 / 60.0, i == n - 1 ? Capture::Yes : Capture::No));
+        if (const char* dir = std::getenv("DAYSHIFT_SHOT_DIR"))
+            (void)session->SaveScreenshot(std::filesystem::path(dir) /
+                                          (shot + "-" + GetParam().name + ".png"));
+    }
+
+    // Every drawn widget of `panel` lies inside the screen; every button is at least 48 dp
+    // each way. Returns the number of buttons seen.
+    int CheckFits(const char* panel) {
+        engine::GameObject* root = Named(panel);
+        EXPECT_NE(root, nullptr) << panel;
+        if (!root)
+            return 0;
+        const glm::vec2 screen(session->drawableSize());
+        const float dp = content::PixelsPerDp(screen);
+        for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>()) {
+            const engine::UiRect r = engine::PointerRouter::RectOf(g->rectTransform());
+            const glm::vec2 lo = r.min, hi = r.max();
+            EXPECT_TRUE(lo.x >= -0.5f && lo.y >= -0.5f && hi.x <= screen.x + 0.5f &&
+                        hi.y <= screen.y + 0.5f)
+                << g->gameObject->name << " (" << lo.x << ", " << lo.y << ") to (" << hi.x << ", "
+                << hi.y << ") is not inside " << screen.x << "x" << screen.y;
+        }
+        int buttons = 0;
+        for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
+            const engine::UiRect r =
+                engine::PointerRouter::RectOf(b->gameObject->GetComponent<engine::RectTransform>());
+            EXPECT_GE(r.size.x / dp, content::kMinTouchDp) << b->gameObject->name;
+            EXPECT_GE(r.size.y / dp, content::kMinTouchDp) << b->gameObject->name;
+            ++buttons;
+        }
+        return buttons;
+    }
+
+    void Tap(const char* name) {
+        engine::GameObject* widget = Named(name);
+        ASSERT_NE(widget, nullptr) << name;
+        world.Service<engine::PointerRouter>().Tap(engine::PointerRouter::CenterOf(widget));
+    }
+
+    engine::World world;
+    std::unique_ptr<Session> session;
+};
+
+TEST_P(MenuScreens, EveryScreenFitsAndEveryButtonTakesAFinger) {
+    Frames(3, "menu-home");
+    EXPECT_EQ(CheckFits("HomePanel"), 2) << "Play and Quit";
+    Tap("PlayButton");
+    Frames(3, "menu-levels");
+    // A tile for every level, the lock overlays of all but the first (a fresh game), and Back.
+    EXPECT_EQ(CheckFits("LevelSelectionPanel"), 2 * content::TotalLevels());
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, ::testing::ValuesIn(kShapes), [](const auto& shape) {
+    std::string n = shape.param.name;
+    for (char& c : n)
+        if (c == '.' || c == '-')
+            c = '_';
+    return n;
+});
+
+// A click on Quit, as a desktop player makes it, ends the window's run after that frame.
+TEST(MenuQuit, ClickingQuitEndsTheRun) {
+    XvfbDisplay& x = XvfbDisplay::Get();
+    if (!x.available())
+        GTEST_SKIP() << "no X server for window tests: " << x.problem();
+    engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    engine::World world;
+    content::RegisterScenes();
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.vsync = false;
+    options.sound = false;
+    auto opened = Session::Open(world, options);
+    ASSERT_TRUE(opened) << opened.error();
+    Session& session = *opened.value();
+    world.LoadSceneImmediately(content::kMenuScene);
+    ASSERT_TRUE(session.Frame(1.0 / 60.0));
+    // Window points from the drawable's pixels (y down).
+    const glm::vec2 at = engine::PointerRouter::CenterOf(Named("QuitButton"));
+    const glm::vec2 perPoint = glm::vec2(session.windowSize()) / glm::vec2(session.drawableSize());
+    const glm::ivec2 point(static_cast<int>(at.x * perPoint.x),
+                           session.windowSize().y - static_cast<int>(at.y * perPoint.y));
+    PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, point);
+    ASSERT_TRUE(session.Frame(1.0 / 60.0));
+    PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, point);
+    bool open = true;
+    for (int i = 0; i < 3 && open; ++i)
+        open = session.Frame(1.0 / 60.0);
+    EXPECT_FALSE(open) << "the run ends once Quit is clicked";
+    EXPECT_TRUE(world.quitRequested());
+}
+
+// Full screen on a display with no window manager (as Xvfb): the window covers the screen and
+// the menu is laid out and drawn for the screen's size, not the windowed size asked for.
+TEST(MenuFullscreen, IsLaidOutAndDrawnForTheWholeScreen) {
+    XvfbDisplay& x = XvfbDisplay::Get();
+    if (!x.available())
+        GTEST_SKIP() << "no X server for window tests: " << x.problem();
+    engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    engine::World world;
+    content::RegisterScenes();
+    WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.mode = WindowMode::Fullscreen;
+    options.vsync = false;
+    options.sound = false;
+    auto opened = Session::Open(world, options);
+    ASSERT_TRUE(opened) << opened.error();
+    Session& session = *opened.value();
+    world.LoadSceneImmediately(content::kMenuScene);
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(session.Frame(1.0 / 60.0, i == 2 ? Capture::Yes : Capture::No));
+    const glm::ivec2 size = session.drawableSize();
+    EXPECT_EQ(size, glm::ivec2(1280, 720)) << "the test server's screen";
+    EXPECT_EQ(glm::ivec2(engine::Camera::screenSize), size);
+    // The panel's colour reaches the far corners of the frame.
+    const std::vector<std::uint8_t>& px = session.capturedPixels();
+    ASSERT_EQ(px.size(), static_cast<size_t>(size.x * size.y * 4));
+    for (glm::ivec2 p :
+         {glm::ivec2(2, 2), glm::ivec2(size.x - 3, 2), glm::ivec2(size.x - 3, size.y - 3)}) {
+        const size_t i =
+            (static_cast<size_t>(p.y) * static_cast<size_t>(size.x) + static_cast<size_t>(p.x)) * 4;
+        // Outside the surface a read gives clear black; the panel is opaque dark blue.
+        EXPECT_EQ(px[i + 3], 255) << p.x << ", " << p.y << " is drawn";
+        EXPECT_GT(px[i + 2], px[i] + 20) << p.x << ", " << p.y << " is the panel's blue";
+    }
+    const engine::UiRect quit =
+        engine::PointerRouter::RectOf(Named("QuitButton")->GetComponent<engine::RectTransform>());
+    EXPECT_NEAR(quit.center().x, size.x * 0.5f, 1.0f) << "centred in the whole screen";
+}
+
+}  // namespace
+}  // namespace frontend::test
