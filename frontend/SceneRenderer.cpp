@@ -379,6 +379,7 @@ glm::mat4 SceneRenderer::DrawShadowMap(const engine::Camera& camera, size_t opaq
     const ShadowProgram& sp = programs_->shadow();
     glUseProgram(sp.id);
     glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform1f(sp.casterTop, camera.transform->position().y + 0.25f);
     for (const Group& g : drawn_) {
         if (!g.opaque)
             continue;

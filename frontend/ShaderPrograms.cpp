@@ -166,11 +166,13 @@ void main() {
 // Depth only, from the sun: the shadow map.
 constexpr const char* kShadowVertex = "#version 300 es\n" DAYSHIFT_SCENE_INPUTS R"(
 uniform mat4 uLightViewProj;
+uniform float uCasterTop;
 void main() {
 )" DAYSHIFT_SCENE_PLACE_VERTEX R"(
     gl_Position = uLightViewProj * world;
-    // Lamps, screens and markers (unlit) cast no shadow.
-    if (aParams.w > 0.5) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+    // Lamps, screens and markers (unlit) cast no shadow, nor do ceilings and roofs over the
+    // camera: indoors the sun would otherwise leave every room in the dark.
+    if (aParams.w > 0.5 || aModel3.y > uCasterTop) gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
 }
 )";
 
@@ -276,6 +278,7 @@ engine::Status ShaderPrograms::Build() {
     }
     shadow_.id = shadow.value();
     shadow_.lightViewProj = glGetUniformLocation(shadow_.id, "uLightViewProj");
+    shadow_.casterTop = glGetUniformLocation(shadow_.id, "uCasterTop");
     scene_.id = scene.value();
     scene_.lightViewProj = glGetUniformLocation(scene_.id, "uLightViewProj");
     scene_.shadowMap = glGetUniformLocation(scene_.id, "uShadow");

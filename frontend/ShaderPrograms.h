@@ -34,6 +34,7 @@ struct SceneProgram {
 struct ShadowProgram {
     GLuint id = 0;
     GLint lightViewProj = -1;
+    GLint casterTop = -1;  // objects centred higher cast no shadow
 };
 
 struct UiProgram {
