@@ -56,6 +56,8 @@ inline constexpr Paint Brick{"Brick", {0.66f, 0.33f, 0.25f, 1.0f}};
 inline constexpr Paint Roof{"Roof", {0.45f, 0.20f, 0.18f, 1.0f}};
 inline constexpr Paint Toy{"Toy", {0.98f, 0.78f, 0.25f, 1.0f}};
 inline constexpr Paint Hotel{"Hotel", {0.78f, 0.80f, 0.84f, 1.0f}};
+// Kitchen worktops: dark enough that white plates, steel and every food colour stand out.
+inline constexpr Paint Worktop{"Worktop", {0.29f, 0.39f, 0.46f, 1.0f}, Pattern::Tiles};
 inline constexpr Paint Marble{"Marble", {0.90f, 0.90f, 0.88f, 1.0f}, Pattern::Tiles};
 inline constexpr Paint CarRed{"CarRed", {0.78f, 0.12f, 0.12f, 1.0f}};
 inline constexpr Paint Skin{"Skin", {0.92f, 0.74f, 0.60f, 1.0f}};
