@@ -49,7 +49,9 @@ columns='NR == 1 { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] 
 median() {
     awk -F, -v want="$1" -v bench="${2:-BM_KitchenFrame}" "$columns"'
         { name = $1; gsub(/"/, "", name) }
-        name == bench "_median" && (want in col) { print $(col[want]); found = 1; exit }
+        index(name, bench "/") == 1 && name ~ /_median$/ && (want in col) {
+            print $(col[want]); found = 1; exit
+        }
         END { if (!found) exit 1 }' "$tmp/rows.csv"
 }
 
