@@ -11,14 +11,18 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "content/scenes/Scenes.h"
 #include "engine/Prefs.h"
+#include "engine/Scene.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -29,6 +33,8 @@ namespace {
 
 constexpr int kMaxDrawCalls = 200;
 constexpr int kScrambledEggs = 14;
+constexpr int kBreakfast = 1;
+constexpr int kHomeSettleFrames = 120;
 // Frames before measuring: the recipe turns the view onto the glowing pan in its first second.
 constexpr int kSettleFrames = 60;
 
@@ -67,7 +73,43 @@ struct Bench {
 
 Bench* bench = nullptr;
 
+enum class Shown : std::uint8_t { Kitchen, Home, Empty };
+Shown shown = Shown::Kitchen;
+int emptyScene = -1;
+
+// Loads what a benchmark measures unless it is already on screen.
+void Show(Shown want) {
+    if (shown == want)
+        return;
+    shown = want;
+    if (want == Shown::Empty) {
+        bench->world.LoadSceneImmediately(emptyScene);
+        bench->session->Frame(1.0 / 60.0);
+        return;
+    }
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel,
+                                want == Shown::Home ? kBreakfast : kScrambledEggs);
+    bench->world.LoadSceneImmediately(content::kGameplayScene);
+    const int settle = want == Shown::Home ? kHomeSettleFrames : kSettleFrames;
+    for (int i = 0; i < settle; ++i)
+        bench->session->Frame(1.0 / 60.0);
+}
+
+void MeasureFrames(benchmark::State& state) {
+    frontend::Session& s = *bench->session;
+    int most = 0;
+    for (auto _ : state) {
+        s.Frame(1.0 / 60.0);
+        most = std::max(most, s.lastFrame().drawCalls);
+    }
+    if (most > kMaxDrawCalls)
+        state.SkipWithError("more than 200 draw calls in a frame");
+    state.counters["draw_calls_max"] = most;
+    state.counters["triangles"] = static_cast<double>(s.lastFrame().triangles);
+}
+
 void BM_KitchenFrame(benchmark::State& state) {
+    Show(Shown::Kitchen);
     frontend::Session& s = *bench->session;
     int most = 0;
     for (auto _ : state) {
@@ -90,6 +132,26 @@ BENCHMARK(BM_KitchenFrame)
     ->Repetitions(3)
     ->ReportAggregatesOnly(true);
 
+void BM_HomeFrame(benchmark::State& state) {
+    Show(Shown::Home);
+    MeasureFrames(state);
+}
+BENCHMARK(BM_HomeFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
+void BM_EmptyFrame(benchmark::State& state) {
+    Show(Shown::Empty);
+    MeasureFrames(state);
+}
+BENCHMARK(BM_EmptyFrame)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly(true);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -98,6 +160,10 @@ int main(int argc, char** argv) {
     Bench b;
     bench = &b;
     content::RegisterScenes();
+    std::vector<engine::SceneDef> scenes = b.world.buildList();
+    emptyScene = static_cast<int>(scenes.size());
+    scenes.push_back({"BenchEmpty", [] {}});
+    b.world.SetBuildList(std::move(scenes));
     b.world.LoadSceneImmediately(content::kGameplayScene);
     frontend::WindowOptions options;
     options.width = 1280;

@@ -11,6 +11,7 @@ readonly MAX_DRAW_CALLS=200   # in any measured frame
 readonly MAX_FRAME_MS=16.6    # median, strictly under
 readonly MAX_FIRST_FRAME_S=1.5
 readonly MAX_PEAK_MB=350
+readonly MAX_OVER_EMPTY=1.5   # a view's frame over the empty frame's, both medians
 
 die() {
     echo "frontend_compare: $*" >&2
@@ -44,10 +45,13 @@ sed -n '/^name,/,$p' "$tmp/out.csv" >"$tmp/rows.csv"
 # shellcheck disable=SC2016
 columns='NR == 1 { for (i = 1; i <= NF; ++i) { h = $i; gsub(/"/, "", h); col[h] = i } next }'
 
-# median COLUMN: that column of the median row.
+# median COLUMN [BENCHMARK]: that column of the benchmark's median row (the kitchen's by default).
 median() {
-    awk -F, -v want="$1" "$columns"'
-        $1 ~ /_median"?$/ && (want in col) { print $(col[want]); found = 1; exit }
+    awk -F, -v want="$1" -v bench="${2:-BM_KitchenFrame}" "$columns"'
+        { name = $1; gsub(/"/, "", name) }
+        index(name, bench "/") == 1 && name ~ /_median$/ && (want in col) {
+            print $(col[want]); found = 1; exit
+        }
         END { if (!found) exit 1 }' "$tmp/rows.csv"
 }
 
@@ -83,4 +87,16 @@ printf '%-38s %12s\n' "draw calls in the kitchen view" "$(median draw_calls)"
 printf '%-38s %12s\n' "triangles in the kitchen view" "$(median triangles)"
 printf '%-38s %12s\n' "renderers: shown / given to the camera" \
     "$(median renderers) / $(median renderers_in_view)"
+
+empty="$(median real_time BM_EmptyFrame)"
+home="$(median real_time BM_HomeFrame)"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+echo
+echo "== the same window: a home view and an empty frame (clear and present only)"
+check "home frame time (ms)" "$home" "<" "$MAX_FRAME_MS"
+check "draw calls in the busiest home frame" "$(median draw_calls_max BM_HomeFrame)" "<=" \
+    "$MAX_DRAW_CALLS"
+printf '%-38s %12s\n' "empty frame time (ms)" "$empty"
+check "kitchen frame / empty frame" "$(ratio "$(median real_time)" "$empty")" "<=" "$MAX_OVER_EMPTY"
+check "home frame / empty frame" "$(ratio "$home" "$empty")" "<=" "$MAX_OVER_EMPTY"
 exit "$failed"

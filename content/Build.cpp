@@ -19,6 +19,8 @@ std::shared_ptr<engine::Material> MaterialOf(const Paint& p) {
         auto m = engine::MakeMaterial(p.name, p.color);
         if (p.color.a < 1.0f)
             m->renderQueue = engine::render_queue::kTransparent;
+        if (p.pattern != Pattern::None)
+            m->SetFloat("_Pattern", static_cast<float>(p.pattern));
         it = made.emplace(p.name, std::move(m)).first;
     }
     return it->second;

@@ -27,20 +27,24 @@
 
 namespace content {
 
+// The surface patterns the renderer draws over a paint (the material's "_Pattern").
+enum class Pattern : std::uint8_t { None, WoodGrain, Tiles, Fabric, Planks };
+
 // A named colour; materials are shared per name, so one change recolours every user.
 struct Paint {
     const char* name;
     glm::vec4 color;
+    Pattern pattern = Pattern::None;
 };
 
 namespace paint {
 inline constexpr Paint White{"White", {0.95f, 0.95f, 0.93f, 1.0f}};
 inline constexpr Paint Wall{"Wall", {0.91f, 0.87f, 0.80f, 1.0f}};
-inline constexpr Paint Floor{"Floor", {0.62f, 0.47f, 0.33f, 1.0f}};
-inline constexpr Paint Tile{"Tile", {0.80f, 0.86f, 0.90f, 1.0f}};
-inline constexpr Paint Wood{"Wood", {0.55f, 0.36f, 0.20f, 1.0f}};
-inline constexpr Paint DarkWood{"DarkWood", {0.35f, 0.22f, 0.12f, 1.0f}};
-inline constexpr Paint Fabric{"Fabric", {0.35f, 0.50f, 0.75f, 1.0f}};
+inline constexpr Paint Floor{"Floor", {0.62f, 0.47f, 0.33f, 1.0f}, Pattern::Planks};
+inline constexpr Paint Tile{"Tile", {0.80f, 0.86f, 0.90f, 1.0f}, Pattern::Tiles};
+inline constexpr Paint Wood{"Wood", {0.55f, 0.36f, 0.20f, 1.0f}, Pattern::WoodGrain};
+inline constexpr Paint DarkWood{"DarkWood", {0.35f, 0.22f, 0.12f, 1.0f}, Pattern::WoodGrain};
+inline constexpr Paint Fabric{"Fabric", {0.35f, 0.50f, 0.75f, 1.0f}, Pattern::Fabric};
 inline constexpr Paint Pink{"Pink", {0.95f, 0.70f, 0.78f, 1.0f}};
 inline constexpr Paint Steel{"Steel", {0.70f, 0.72f, 0.75f, 1.0f}};
 inline constexpr Paint Black{"Black", {0.08f, 0.08f, 0.09f, 1.0f}};
@@ -52,10 +56,20 @@ inline constexpr Paint Brick{"Brick", {0.66f, 0.33f, 0.25f, 1.0f}};
 inline constexpr Paint Roof{"Roof", {0.45f, 0.20f, 0.18f, 1.0f}};
 inline constexpr Paint Toy{"Toy", {0.98f, 0.78f, 0.25f, 1.0f}};
 inline constexpr Paint Hotel{"Hotel", {0.78f, 0.80f, 0.84f, 1.0f}};
-inline constexpr Paint Marble{"Marble", {0.90f, 0.90f, 0.88f, 1.0f}};
+// Kitchen worktops: dark enough that white plates, steel and every food colour stand out.
+inline constexpr Paint Worktop{"Worktop", {0.29f, 0.39f, 0.46f, 1.0f}, Pattern::Tiles};
+inline constexpr Paint Marble{"Marble", {0.90f, 0.90f, 0.88f, 1.0f}, Pattern::Tiles};
 inline constexpr Paint CarRed{"CarRed", {0.78f, 0.12f, 0.12f, 1.0f}};
 inline constexpr Paint Skin{"Skin", {0.92f, 0.74f, 0.60f, 1.0f}};
-inline constexpr Paint Dress{"Dress", {0.30f, 0.30f, 0.55f, 1.0f}};
+inline constexpr Paint Dress{"Dress", {0.30f, 0.30f, 0.55f, 1.0f}, Pattern::Fabric};
+// People's faces, hair and shoes.
+inline constexpr Paint Eye{"Eye", {0.10f, 0.08f, 0.08f, 1.0f}};
+inline constexpr Paint Lips{"Lips", {0.72f, 0.36f, 0.36f, 1.0f}};
+inline constexpr Paint Hair{"Hair", {0.24f, 0.15f, 0.09f, 1.0f}};
+inline constexpr Paint Blond{"Blond", {0.80f, 0.62f, 0.32f, 1.0f}};
+inline constexpr Paint Shirt{"Shirt", {0.85f, 0.33f, 0.30f, 1.0f}, Pattern::Fabric};
+inline constexpr Paint Shoe{"Shoe", {0.16f, 0.14f, 0.14f, 1.0f}};
+inline constexpr Paint Trousers{"Trousers", {0.22f, 0.25f, 0.32f, 1.0f}, Pattern::Fabric};
 inline constexpr Paint Fire{"Fire", {1.00f, 0.45f, 0.10f, 1.0f}};
 // The kitchen's recipe screens: the level bootstrap puts the recipe's picture on it.
 inline constexpr Paint LED{"LED_Screen", {0.85f, 0.95f, 1.00f, 1.0f}};
@@ -101,6 +115,14 @@ public:
     }
     Build& Plane(float width, float depth, const Paint& p) {
         return Shape(engine::Mesh::Plane(width, depth), p);
+    }
+    // A box with rounded edges (`radius` metres), for furniture and appliances.
+    Build& RoundedBox(const glm::vec3& size, float radius, const Paint& p) {
+        return Shape(engine::Mesh::RoundedBox(size, radius), p);
+    }
+    // A turned shape (a plate, pan, cup, bottle...) of that diameter and height.
+    Build& Lathe(engine::LatheShape shape, float diameter, float height, const Paint& p) {
+        return Shape(engine::Mesh::Lathe(shape, diameter, height), p);
     }
 
     // A box collider of the mesh's bounds (a unit box without a mesh).

@@ -109,6 +109,75 @@ Geometry MakeCylinder() {
     return g;
 }
 
+// A box whose every vertex sits on a corner (position = corner sign / 2) with the direction it
+// is pushed out from the rounded corner's centre as its normal; the shader insets the corners
+// by the radius. Each face is a cube-map patch split at its middle, so the flat part of the
+// face is the strip between the two halves.
+Geometry MakeRoundedBox() {
+    constexpr int kSteps = 3;  // per quarter round
+    Geometry g;
+    const glm::vec3 normals[6] = {{1, 0, 0},  {-1, 0, 0}, {0, 1, 0},
+                                  {0, -1, 0}, {0, 0, 1},  {0, 0, -1}};
+    constexpr int kSide = 2 * (kSteps + 1);
+    for (const glm::vec3& n : normals) {
+        const glm::vec3 u = std::abs(n.y) > 0.5f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+        const glm::vec3 v = glm::cross(n, u);
+        const auto base = static_cast<std::uint16_t>(g.vertices.size());
+        for (int i = 0; i < kSide; ++i) {
+            const float si = i <= kSteps ? -1.0f : 1.0f;
+            const int ii = i <= kSteps ? kSteps - i : i - kSteps - 1;
+            const float ti = std::tan(static_cast<float>(ii) / kSteps * kPi * 0.25f) * si;
+            for (int j = 0; j < kSide; ++j) {
+                const float sj = j <= kSteps ? -1.0f : 1.0f;
+                const int jj = j <= kSteps ? kSteps - j : j - kSteps - 1;
+                const float tj = std::tan(static_cast<float>(jj) / kSteps * kPi * 0.25f) * sj;
+                const glm::vec3 dir = glm::normalize(n + u * ti + v * tj);
+                g.Add((n + u * si + v * sj) * 0.5f, dir);
+            }
+        }
+        for (int i = 0; i + 1 < kSide; ++i)
+            for (int j = 0; j + 1 < kSide; ++j) {
+                const auto a = static_cast<std::uint16_t>(base + i * kSide + j);
+                const auto b = static_cast<std::uint16_t>(a + kSide);
+                g.Quad(a, b, static_cast<std::uint16_t>(b + 1), static_cast<std::uint16_t>(a + 1));
+            }
+    }
+    return g;
+}
+
+// The profile turned about +Y; normals follow the profile's slope, and a point on the axis
+// closes the shape there.
+Geometry MakeLathe(engine::LatheShape shape) {
+    constexpr int kAround = 20;
+    const engine::LatheProfile profile = engine::ProfileOf(shape);
+    Geometry g;
+    // Every profile segment gets its own ring pair so edges stay crisp where the profile turns.
+    for (int k = 0; k + 1 < profile.count; ++k) {
+        const glm::vec2 a = profile.points[k];
+        const glm::vec2 b = profile.points[k + 1];
+        const glm::vec2 along = b - a;
+        if (glm::length(along) < 1e-6f)
+            continue;
+        // Outward normal of a segment going up the outside: (dy, -dr).
+        const glm::vec2 n2 = glm::normalize(glm::vec2(along.y, -along.x));
+        const auto base = static_cast<std::uint16_t>(g.vertices.size());
+        for (int s = 0; s <= kAround; ++s) {
+            const float theta = 2.0f * kPi * static_cast<float>(s) / kAround;
+            const float c = std::cos(theta);
+            const float si = std::sin(theta);
+            const glm::vec3 n(n2.x * c, n2.y, n2.x * si);
+            g.Add({a.x * c, a.y, a.x * si}, n);
+            g.Add({b.x * c, b.y, b.x * si}, n);
+        }
+        for (int s = 0; s < kAround; ++s) {
+            const auto i0 = static_cast<std::uint16_t>(base + s * 2);
+            g.Quad(i0, static_cast<std::uint16_t>(i0 + 1), static_cast<std::uint16_t>(i0 + 3),
+                   static_cast<std::uint16_t>(i0 + 2));
+        }
+    }
+    return g;
+}
+
 Geometry MakeFlat(const glm::vec3& u, const glm::vec3& v, const glm::vec3& n) {
     Geometry g;
     const auto a = g.Add(-u * 0.5f - v * 0.5f, n);
@@ -137,6 +206,10 @@ Geometry Build(const MeshKey& key) {
             return MakeFlat({1, 0, 0}, {0, 0, 1}, {0, 1, 0});
         case engine::MeshKind::Quad:
             return MakeFlat({1, 0, 0}, {0, 1, 0}, {0, 0, -1});
+        case engine::MeshKind::RoundedBox:
+            return MakeRoundedBox();
+        case engine::MeshKind::Lathe:
+            return MakeLathe(key.lathe);
     }
     return MakeBox();
 }
@@ -152,7 +225,9 @@ MeshCache::~MeshCache() {
 }
 
 MeshKey MeshCache::KeyOf(const engine::Mesh& mesh) {
-    MeshKey key{mesh.kind, 0};
+    MeshKey key{mesh.kind, 0, engine::LatheShape::None};
+    if (mesh.kind == engine::MeshKind::Lathe)
+        key.lathe = mesh.lathe;
     if (mesh.kind == engine::MeshKind::Capsule) {
         const float d = std::max(mesh.size.x, 1e-4f);
         key.capsuleRatio =
@@ -172,6 +247,13 @@ glm::vec3 MeshCache::ScaleOf(const engine::Mesh& mesh) {
         default:
             return mesh.size;
     }
+}
+
+glm::vec3 MeshCache::RoundnessOf(const engine::Mesh& mesh) {
+    if (mesh.kind != engine::MeshKind::RoundedBox)
+        return glm::vec3(0.0f);
+    const glm::vec3 size = glm::max(mesh.size, glm::vec3(1e-4f));
+    return glm::min(glm::vec3(std::max(mesh.radius, 0.0f)) / size, glm::vec3(0.5f));
 }
 
 const GpuMesh& MeshCache::Get(const MeshKey& key) {

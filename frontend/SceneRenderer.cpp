@@ -59,11 +59,41 @@ glm::vec2 BlendShapeBend(const engine::Renderer& r) {
 SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_)
         glDeleteBuffers(1, &instanceBuffer_);
+    if (shadowFramebuffer_)
+        glDeleteFramebuffers(1, &shadowFramebuffer_);
+    if (shadowTexture_)
+        glDeleteTextures(1, &shadowTexture_);
 }
 
 engine::Status SceneRenderer::Init(const ShaderPrograms& programs) {
     programs_ = &programs;
     glGenBuffers(1, &instanceBuffer_);
+    glGenTextures(1, &shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+    glBindTexture(GL_TEXTURE_2D, 0);
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &shadowFramebuffer_);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
+    const GLenum none = GL_NONE;
+    glDrawBuffers(1, &none);
+    glReadBuffer(GL_NONE);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // Without a depth target the scene is still drawn, only without its shadow.
+    if (!complete) {
+        glDeleteFramebuffers(1, &shadowFramebuffer_);
+        shadowFramebuffer_ = 0;
+    }
     return engine::Status::Ok();
 }
 
@@ -107,6 +137,7 @@ void SceneRenderer::SetLights(const glm::vec3& cameraPos) {
             ++points;
         }
     }
+    sunDir_ = glm::normalize(dir);
     glUniform3fv(p.cameraPos, 1, glm::value_ptr(cameraPos));
     glUniform3fv(p.lightDir, 1, glm::value_ptr(dir));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(color));
@@ -141,6 +172,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         const MeshKey key = MeshCache::KeyOf(r->mesh);
         const glm::mat4 model = glm::scale(r->localToWorldMatrix(), MeshCache::ScaleOf(r->mesh));
         const glm::vec2 bend = BlendShapeBend(*r);
+        const glm::vec3 round = MeshCache::RoundnessOf(r->mesh);
         bool drewSurface = false;
         // A glowing object also takes on some of the glow's colour with its pulse, so it reads
         // as lit up even where its outline is hidden behind other things.
@@ -157,19 +189,23 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             if (IsGlow(*m)) {
                 if (c.a > 0.001f)
                     groups[{Pass::Glow, key}].push_back(
-                        {model, c, {kGlowWidth * (1.0f + c.a), bend.x, bend.y, 1.0f}});
+                        {model,
+                         c,
+                         {kGlowWidth * (1.0f + c.a), bend.x, bend.y, 1.0f},
+                         glm::vec4(round, 0.0f)});
                 continue;
             }
             const bool transparent = m->renderQueue >= engine::render_queue::kTransparent;
             const Pass pass = transparent ? Pass::Transparent : Pass::Opaque;
             groups[{pass, key}].push_back({model,
                                            transparent ? c : glm::vec4(glm::vec3(c), 1.0f),
-                                           {0.0f, bend.x, bend.y, IsUnlit(*m) ? 1.0f : 0.0f}});
+                                           {0.0f, bend.x, bend.y, IsUnlit(*m) ? 1.0f : 0.0f},
+                                           glm::vec4(round, m->GetFloat("_Pattern"))});
             drewSurface = true;
         }
         if (!drewSurface && r->materials.empty())
             groups[{Pass::Opaque, key}].push_back(
-                {model, kNoMaterialColor, {0, bend.x, bend.y, 0}});
+                {model, kNoMaterialColor, {0, bend.x, bend.y, 0}, glm::vec4(round, 0.0f)});
     }
     for (const engine::Animator* a : engine::FindObjectsOfType<engine::Animator>()) {
         if (!a->isActiveAndEnabled() || !camera.IsLayerVisible(a->gameObject->layer))
@@ -181,8 +217,8 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             const float s = kHandSize * (0.5f + 0.5f * goal.positionWeight);
             const glm::mat4 model =
                 glm::scale(glm::translate(glm::mat4(1.0f), goal.position), glm::vec3(s));
-            groups[{Pass::Opaque, {engine::MeshKind::Sphere, 0}}].push_back(
-                {model, kHandColor, {}});
+            groups[{Pass::Opaque, {engine::MeshKind::Sphere, 0, engine::LatheShape::None}}]
+                .push_back({model, kHandColor, {}, {}});
         }
     }
     if (groups.empty())
@@ -212,11 +248,31 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, staging_.data());
 
+    drawn_.clear();
+    size_t opaque = 0;
+    for (const auto& [key, list] : groups) {
+        drawn_.push_back({key.pass == Pass::Opaque, key.mesh, opaque, list.size()});
+        opaque += list.size();
+    }
+    opaque = 0;
+    for (const Group& g : drawn_)
+        opaque += g.opaque ? g.count : 0;
+
     const SceneProgram& p = programs_->scene();
+    glUseProgram(p.id);
+    SetLights(eye);
+    const glm::mat4 lightViewProj = DrawShadowMap(camera, opaque, stats);
     glUseProgram(p.id);
     const glm::mat4 viewProj = camera.projectionMatrix() * camera.viewMatrix();
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    SetLights(eye);
+    glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glActiveTexture(GL_TEXTURE0);
+    glUniform1i(p.shadowMap, 1);
+    const float texel = 1.0f / static_cast<float>(kShadowSize);
+    glUniform2f(p.shadowTexel, texel, texel);
+    glUniform1f(p.shadowOn, shadowFramebuffer_ && opaque > 0 ? 1.0f : 0.0f);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -224,9 +280,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
     // counter-clockwise in the world arrive clockwise on screen.
     glFrontFace(GL_CW);
     glEnable(GL_CULL_FACE);
-    size_t first = 0;
-    for (const auto& [key, list] : groups) {
-        switch (key.pass) {
+    auto group = groups.begin();
+    for (const Group& g : drawn_) {
+        const Pass pass = group->first.pass;
+        ++group;
+        switch (pass) {
             case Pass::Opaque:
                 glDisable(GL_BLEND);
                 glDepthMask(GL_TRUE);
@@ -245,38 +303,97 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
                 glCullFace(GL_FRONT);
                 break;
         }
-        // Planes and quads are one-sided surfaces players see from both sides.
-        const bool flat =
-            key.mesh.kind == engine::MeshKind::Plane || key.mesh.kind == engine::MeshKind::Quad;
-        if (flat && key.pass != Pass::Glow)
+        // Planes, quads and turned shapes are surfaces players see from both sides (the inside
+        // of a pan is the back of its outer wall where the wall has no thickness).
+        const bool twoSided = g.mesh.kind == engine::MeshKind::Plane ||
+                              g.mesh.kind == engine::MeshKind::Quad ||
+                              g.mesh.kind == engine::MeshKind::Lathe;
+        if (twoSided && pass != Pass::Glow)
             glDisable(GL_CULL_FACE);
-        const GpuMesh& mesh = meshes_.Get(key.mesh);
+        const GpuMesh& mesh = meshes_.Get(g.mesh);
         glBindVertexArray(mesh.vao);
-        glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-        const auto stride = static_cast<GLsizei>(sizeof(Instance));
-        const size_t base = first * sizeof(Instance);
-        for (int i = 0; i < 6; ++i) {
-            const GLuint loc = static_cast<GLuint>(2 + i);
-            glEnableVertexAttribArray(loc);
-            glVertexAttribPointer(
-                loc, 4, GL_FLOAT, GL_FALSE, stride,
-                reinterpret_cast<const void*>(base + static_cast<size_t>(i) * sizeof(glm::vec4)));
-            glVertexAttribDivisor(loc, 1);
-        }
+        BindInstances(g.first);
         glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
-                                static_cast<GLsizei>(list.size()));
+                                static_cast<GLsizei>(g.count));
         stats.drawCalls += 1;
         stats.triangles +=
-            static_cast<std::int64_t>(mesh.indexCount / 3) * static_cast<std::int64_t>(list.size());
-        if (flat)
+            static_cast<std::int64_t>(mesh.indexCount / 3) * static_cast<std::int64_t>(g.count);
+        if (twoSided)
             glEnable(GL_CULL_FACE);
-        first += list.size();
     }
     glBindVertexArray(0);
     glFrontFace(GL_CCW);
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::BindInstances(size_t first) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const auto stride = static_cast<GLsizei>(sizeof(Instance));
+    const size_t base = first * sizeof(Instance);
+    for (int i = 0; i < 7; ++i) {
+        const GLuint loc = static_cast<GLuint>(2 + i);
+        glEnableVertexAttribArray(loc);
+        glVertexAttribPointer(
+            loc, 4, GL_FLOAT, GL_FALSE, stride,
+            reinterpret_cast<const void*>(base + static_cast<size_t>(i) * sizeof(glm::vec4)));
+        glVertexAttribDivisor(loc, 1);
+    }
+}
+
+glm::mat4 SceneRenderer::DrawShadowMap(const engine::Camera& camera, size_t opaqueCount,
+                                       FrameStats& stats) {
+    // The map covers a square around the point a few metres ahead of the camera, which is what
+    // a room view shows; further away things are lit without shadow.
+    constexpr float kReach = 7.5f;
+    constexpr float kAhead = 3.5f;
+    constexpr float kDepth = 30.0f;
+    const glm::vec3 focus = camera.transform->position() + camera.transform->forward() * kAhead;
+    const glm::vec3 up = std::abs(sunDir_.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(focus + sunDir_ * kDepth, focus, up);
+    glm::mat4 proj = glm::ortho(-kReach, kReach, -kReach, kReach, 0.1f, kDepth * 2.0f);
+    // Whole texels only, so edges stand still while the camera moves.
+    const glm::vec4 origin = proj * view * glm::vec4(0, 0, 0, 1);
+    const float half = static_cast<float>(kShadowSize) * 0.5f;
+    const glm::vec2 snapped = glm::round(glm::vec2(origin) * half) / half;
+    proj = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * proj;
+    const glm::mat4 lightViewProj = proj * view;
+    if (!shadowFramebuffer_ || opaqueCount == 0)
+        return lightViewProj;
+
+    GLint previous = 0;
+    GLint viewport[4] = {};
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
+    glViewport(0, 0, kShadowSize, kShadowSize);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(2.0f, 4.0f);
+    const ShadowProgram& sp = programs_->shadow();
+    glUseProgram(sp.id);
+    glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glUniform1f(sp.casterTop, camera.transform->position().y + 0.25f);
+    for (const Group& g : drawn_) {
+        if (!g.opaque)
+            continue;
+        const GpuMesh& mesh = meshes_.Get(g.mesh);
+        glBindVertexArray(mesh.vao);
+        BindInstances(g.first);
+        glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_SHORT, nullptr,
+                                static_cast<GLsizei>(g.count));
+        stats.drawCalls += 1;
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return lightViewProj;
 }
 
 }  // namespace frontend

@@ -7,6 +7,12 @@
 // around the silhouette, in the material's "_Color" with its (animated) alpha. Skinned
 // renderers bend by their blend-shape weights (even shapes stretch, odd shapes widen), and
 // animators' hand goals with a position weight show as small hand markers.
+//
+// Before each camera's view the opaque surfaces are drawn once more from the main (first
+// directional) light into a depth map around what the camera looks at; the view then darkens
+// the sun's share of light where that map says something stands between, four filtered samples
+// a pixel, so shadow edges are soft. Surface patterns come from a material's "_Pattern" float
+// (1 wood grain, 2 tiles, 3 fabric, 4 floor planks).
 #pragma once
 
 #include <glm/glm.hpp>
@@ -41,17 +47,33 @@ public:
         glm::mat4 model;
         glm::vec4 color;
         glm::vec4 params;  // glow width, stretch, widen, unlit
+        glm::vec4 shape;   // rounded-box radius over size (xyz), surface pattern
     };
+    static constexpr int kShadowSize = 1024;
 
 private:
     void DrawCamera(const engine::Camera& camera, bool firstCamera, FrameStats& stats);
+    // The sun's direction (towards the light) and colour, and the point lights, for the view.
     void SetLights(const glm::vec3& cameraPos);
+    // Draws the opaque groups' depth from the sun around the camera's view; returns its matrix.
+    glm::mat4 DrawShadowMap(const engine::Camera& camera, size_t opaqueCount, FrameStats& stats);
+    void BindInstances(size_t first);
 
     const ShaderPrograms* programs_ = nullptr;
     MeshCache meshes_;
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
     std::vector<Instance> staging_;
+    GLuint shadowTexture_ = 0;
+    GLuint shadowFramebuffer_ = 0;
+    glm::vec3 sunDir_{0.0f, 1.0f, 0.0f};
+    struct Group {
+        bool opaque;
+        MeshKey mesh;
+        size_t first;
+        size_t count;
+    };
+    std::vector<Group> drawn_;
 };
 
 }  // namespace frontend

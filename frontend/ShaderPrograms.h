@@ -1,8 +1,9 @@
-// ShaderPrograms: the two GL programs the frontend draws with, compiled once per context.
+// ShaderPrograms: the GL programs the frontend draws with, compiled once per context.
 //
 // The scene program lights instanced primitives per vertex (one directional light, a few point
-// lights and ambient) and also draws glow hulls and unlit surfaces, chosen per instance; the UI
-// program draws coloured, atlas-textured triangles in screen pixels.
+// lights and ambient), shades the sun's soft shadow and the surface patterns per pixel, and also
+// draws glow hulls and unlit surfaces, chosen per instance; the shadow program writes the sun's
+// depth map; the UI program draws coloured, atlas-textured triangles in screen pixels.
 #pragma once
 
 #include <string>
@@ -24,6 +25,16 @@ struct SceneProgram {
     GLint pointCount = -1;
     GLint pointPos = -1;    // vec4[kMaxPointLights]: position, range
     GLint pointColor = -1;  // vec4[kMaxPointLights]
+    GLint lightViewProj = -1;
+    GLint shadowMap = -1;
+    GLint shadowTexel = -1;
+    GLint shadowOn = -1;
+};
+
+struct ShadowProgram {
+    GLuint id = 0;
+    GLint lightViewProj = -1;
+    GLint casterTop = -1;  // objects centred higher cast no shadow
 };
 
 struct UiProgram {
@@ -39,14 +50,16 @@ public:
     ShaderPrograms(const ShaderPrograms&) = delete;
     ShaderPrograms& operator=(const ShaderPrograms&) = delete;
 
-    // Compiles and links both programs; the error names the stage that failed.
+    // Compiles and links the programs; the error names the stage that failed.
     engine::Status Build();
     const SceneProgram& scene() const { return scene_; }
     const UiProgram& ui() const { return ui_; }
+    const ShadowProgram& shadow() const { return shadow_; }
 
 private:
     SceneProgram scene_;
     UiProgram ui_;
+    ShadowProgram shadow_;
 };
 
 }  // namespace frontend

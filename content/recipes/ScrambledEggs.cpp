@@ -53,8 +53,12 @@ constexpr float kPanTop = 0.045f;
 // --- shapes (each item's root is at its base, so it rests where it is put)
 
 void PanShape(Build& b) {
-    Build::Object("Body", b).At({0, 0.0225f, 0}).Cylinder(0.28f, 0.045f, food::Pan);
-    Build::Object("Handle", b).At({-0.25f, 0.035f, 0}).Box({0.22f, 0.02f, 0.035f}, food::Pan);
+    Build::Object("Body", b)
+        .At({0, 0.0225f, 0})
+        .Lathe(engine::LatheShape::Pan, 0.28f, 0.045f, food::Pan);
+    Build::Object("Handle", b)
+        .At({-0.25f, 0.035f, 0})
+        .RoundedBox({0.22f, 0.02f, 0.035f}, 0.009f, food::Pan);
 }
 
 void ButterShape(Build& b) {
@@ -69,7 +73,9 @@ void EggShape(Build& b) {
 }
 
 void BowlShape(Build& b) {
-    Build::Object("Body", b).At({0, 0.04f, 0}).Cylinder(0.22f, 0.08f, food::Terracotta);
+    Build::Object("Body", b)
+        .At({0, 0.04f, 0})
+        .Lathe(engine::LatheShape::Bowl, 0.22f, 0.08f, food::Terracotta);
 }
 
 void WhiskShape(Build& b) {
@@ -86,11 +92,13 @@ void SpatulaShape(Build& b) {
 }
 
 void PlateShape(Build& b) {
-    Build::Object("Dish", b).At({0, 0.0075f, 0}).Cylinder(0.24f, 0.015f, food::Crockery);
+    Build::Object("Dish", b)
+        .At({0, 0.0075f, 0})
+        .Lathe(engine::LatheShape::Plate, 0.24f, 0.015f, food::Crockery);
 }
 
 void ShakerShape(Build& b, const Paint& body) {
-    Build::Object("Body", b).At({0, 0.045f, 0}).Cylinder(0.045f, 0.09f, body);
+    Build::Object("Body", b).At({0, 0.045f, 0}).Lathe(engine::LatheShape::Jar, 0.045f, 0.09f, body);
     Build::Object("Cap", b)
         .At({0, 0.095f, 0})
         .Scale({1.0f, 0.5f, 1.0f})
@@ -185,10 +193,10 @@ game::Recipe_Holder BuildScrambledEggs(const RecipeSite& site) {
     // --- props that only stand there
     Build::Object("Butter_Plate", r)
         .At(kButterPlate + glm::vec3(0, 0.0075f, 0))
-        .Cylinder(0.16f, 0.015f, food::Crockery);
+        .Lathe(engine::LatheShape::Plate, 0.16f, 0.015f, food::Crockery);
     Build::Object("Egg_Basket", r)
         .At(kEggBasket + glm::vec3(0, 0.03f, 0))
-        .Cylinder(0.2f, 0.06f, food::Ceramic);
+        .Lathe(engine::LatheShape::Bowl, 0.2f, 0.06f, food::Ceramic);
 
     // --- the stove: its knob, the fire under the pan
     Switch knob = MakeSwitch(r, {.name = "Stove_Button",

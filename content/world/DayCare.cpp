@@ -26,27 +26,34 @@ void BuildDayCare(SharedWorld& w, engine::Transform* parent) {
     Door(c, "DayCareDoor", {2.55f, 0.0f, 2.0f}, WallAxis::AlongX, 0.9f);
 
     Build desk = Build::Object("ReceptionDesk", c).At({0.0f, 0.0f, 0.5f});
-    Build::Object("Counter", desk).At({0, 0.55f, 0}).Box({2.6f, 1.1f, 0.7f}, paint::Wood).Solid();
-    Build::Object("Top", desk).At({0, 1.12f, 0}).Box({2.7f, 0.04f, 0.8f}, paint::White);
+    Build::Object("Counter", desk)
+        .At({0, 0.55f, 0})
+        .RoundedBox({2.6f, 1.1f, 0.7f}, 0.04f, paint::Wood)
+        .Solid();
+    Build::Object("Top", desk)
+        .At({0, 1.12f, 0})
+        .RoundedBox({2.7f, 0.04f, 0.8f}, 0.01f, paint::White);
     Build::Object("CotCounter", desk)
         .At({0.8f, 1.28f, 0})
-        .Box({0.45f, 0.3f, 0.8f}, paint::Fabric)
+        .RoundedBox({0.45f, 0.3f, 0.8f}, 0.04f, paint::Fabric)
         .Off();
 
     Build play = Build::Object("PlayCorner", c).At({-3.5f, 0.0f, -2.5f});
     Build::Object("Mat", play).At({0, 0.01f, 0}).Plane(3.0f, 3.0f, paint::Grass);
     Build::Object("Blocks", play)
         .At({0.4f, 0.15f, 0.3f})
-        .Box({0.3f, 0.3f, 0.3f}, paint::Toy)
+        .RoundedBox({0.3f, 0.3f, 0.3f}, 0.04f, paint::Toy)
         .Solid();
     Build::Object("Ball", play).At({-0.6f, 0.2f, -0.4f}).Sphere(0.4f, paint::CarRed).Solid();
     for (int k = 0; k < 3; ++k)
         Build::Object("NapCot" + std::to_string(k), c)
             .At({-4.0f + 2.5f * static_cast<float>(k), 0.3f, 3.6f})
-            .Box({0.7f, 0.6f, 1.2f}, paint::White)
+            .RoundedBox({0.7f, 0.6f, 1.2f}, 0.04f, paint::White)
             .Solid();
     Build::Object("Parking", c).At({0.0f, 0.005f, -9.0f}).Plane(10.0f, 6.0f, paint::Asphalt);
-    Build::Object("Sign", c).At({3.5f, 2.2f, -5.2f}).Box({2.4f, 0.6f, 0.1f}, paint::Toy);
+    Build::Object("Sign", c)
+        .At({3.5f, 2.2f, -5.2f})
+        .RoundedBox({2.4f, 0.6f, 0.1f}, 0.025f, paint::Toy);
 }
 
 }  // namespace content

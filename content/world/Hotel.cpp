@@ -36,20 +36,28 @@ void Reception(SharedWorld& w, Transform* hotel) {
     Build desk = Build::Object("ReceptionDesk", hall).At({0.0f, 0.0f, -2.0f});
     Build::Object("Counter", desk)
         .At({0, 0.55f, 0})
-        .Box({4.0f, 1.1f, 0.8f}, paint::DarkWood)
+        .RoundedBox({4.0f, 1.1f, 0.8f}, 0.04f, paint::DarkWood)
         .Solid();
-    Build::Object("Top", desk).At({0, 1.12f, 0}).Box({4.1f, 0.05f, 0.9f}, paint::Marble);
-    Build::Object("CardCounter", desk).At({1.4f, 1.16f, 0}).Box({0.4f, 0.03f, 0.3f}, paint::Black);
+    Build::Object("Top", desk)
+        .At({0, 1.12f, 0})
+        .RoundedBox({4.1f, 0.05f, 0.9f}, 0.013f, paint::Marble);
+    Build::Object("CardCounter", desk)
+        .At({1.4f, 1.16f, 0})
+        .RoundedBox({0.4f, 0.03f, 0.3f}, 0.007f, paint::Black);
     Build::Object("Bell", desk).At({-1.2f, 1.19f, 0}).Sphere(0.1f, paint::Marking);
-    Build::Object("KeyBoard", hall).At({0.0f, 1.7f, -3.9f}).Box({2.5f, 1.2f, 0.08f}, paint::Wood);
+    Build::Object("KeyBoard", hall)
+        .At({0.0f, 1.7f, -3.9f})
+        .RoundedBox({2.5f, 1.2f, 0.08f}, 0.02f, paint::Wood);
     for (int k = 0; k < 3; ++k) {
         Build sofa = Build::Object("GuestSofa" + std::to_string(k), hall)
                          .At({-6.0f + 3.0f * static_cast<float>(k), 0.0f, 4.5f});
         Build::Object("Seat", sofa)
             .At({0, 0.25f, 0})
-            .Box({2.0f, 0.5f, 0.8f}, paint::Fabric)
+            .RoundedBox({2.0f, 0.5f, 0.8f}, 0.04f, paint::Fabric)
             .Solid();
-        Build::Object("Back", sofa).At({0, 0.65f, 0.35f}).Box({2.0f, 0.5f, 0.15f}, paint::Fabric);
+        Build::Object("Back", sofa)
+            .At({0, 0.65f, 0.35f})
+            .RoundedBox({2.0f, 0.5f, 0.15f}, 0.037f, paint::Fabric);
     }
     Build::Object("Carpet", hall).At({0, 0.01f, 1.0f}).Plane(10.0f, 8.0f, paint::CarRed);
     Build::Object("Plant", hall).At({7.5f, 0.6f, 6.5f}).Cylinder(0.6f, 1.2f, paint::Grass).Solid();
@@ -62,12 +70,14 @@ void KitchenStations(Transform* kitchen) {
     // Back (south) wall: counter with the sink, the stove and the oven below it.
     Build::Object("BackCounter", s)
         .At({-1.0f, 0.45f, -4.55f})
-        .Box({8.0f, 0.9f, 0.8f}, paint::Steel)
+        .RoundedBox({8.0f, 0.9f, 0.8f}, 0.04f, paint::Worktop)
         .Solid();
-    Build::Object("Sink", s).At({-3.5f, 0.88f, -4.55f}).Box({1.0f, 0.08f, 0.55f}, paint::Black);
+    Build::Object("Sink", s)
+        .At({-3.5f, 0.88f, -4.55f})
+        .RoundedBox({1.0f, 0.08f, 0.55f}, 0.02f, paint::Black);
     Build::Object("SinkTap", s).At({-3.5f, 1.08f, -4.85f}).Cylinder(0.05f, 0.35f, paint::Steel);
     Build stove = Build::Object("Stove", s).At({0.0f, 0.92f, -4.55f});
-    Build::Object("Hob", stove).Box({1.2f, 0.04f, 0.7f}, paint::Black).Solid();
+    Build::Object("Hob", stove).RoundedBox({1.2f, 0.04f, 0.7f}, 0.01f, paint::Black).Solid();
     for (int k = 0; k < 4; ++k)
         Build::Object("Burner" + std::to_string(k), stove)
             .At({-0.3f + 0.6f * static_cast<float>(k % 2), 0.03f,
@@ -75,40 +85,50 @@ void KitchenStations(Transform* kitchen) {
             .Cylinder(0.22f, 0.02f, paint::Steel);
     // The burners stay free: each recipe brings its own knob and flame, and its pan stands here.
     // The kitchen's own pan and pot hang on the rack between the sink and the stove.
-    Build::Object("PotRack", s).At({-1.8f, 1.55f, -4.82f}).Box({1.3f, 0.04f, 0.3f}, paint::Wood);
-    Build::Object("Hood", s).At({0.0f, 2.2f, -4.6f}).Box({1.4f, 0.5f, 0.8f}, paint::Steel);
+    Build::Object("PotRack", s)
+        .At({-1.8f, 1.55f, -4.82f})
+        .RoundedBox({1.3f, 0.04f, 0.3f}, 0.01f, paint::Wood);
+    Build::Object("Hood", s)
+        .At({0.0f, 2.2f, -4.6f})
+        .RoundedBox({1.4f, 0.5f, 0.8f}, 0.04f, paint::Steel);
     Build oven = Build::Object("Oven", s).At({2.2f, 0.0f, -4.55f});
-    Build::Object("Body", oven).At({0, 0.45f, 0}).Box({0.9f, 0.9f, 0.8f}, paint::Black).Solid();
+    Build::Object("Body", oven)
+        .At({0, 0.45f, 0})
+        .RoundedBox({0.9f, 0.9f, 0.8f}, 0.04f, paint::Black)
+        .Solid();
     Door(oven.transform(), "OvenDoor", {-0.45f, 0.1f, 0.41f}, WallAxis::AlongX, 0.9f, paint::Glass);
     // East wall: the tall fridge and the shelves.
     Build fridge = Build::Object("Fridge", s).At({5.55f, 0.0f, -3.5f});
-    Build::Object("Body", fridge).At({0, 1.0f, 0}).Box({0.8f, 2.0f, 1.4f}, paint::White).Solid();
+    Build::Object("Body", fridge)
+        .At({0, 1.0f, 0})
+        .RoundedBox({0.8f, 2.0f, 1.4f}, 0.04f, paint::White)
+        .Solid();
     Door(fridge.transform(), "FridgeDoor", {-0.41f, 0.0f, -0.7f}, WallAxis::AlongZ, 1.4f,
          paint::White);
     for (int k = 0; k < 3; ++k)
         Build::Object("Shelf" + std::to_string(k), s)
             .At({5.7f, 0.9f + 0.5f * static_cast<float>(k), 0.5f})
-            .Box({0.5f, 0.04f, 3.0f}, paint::Wood)
+            .RoundedBox({0.5f, 0.04f, 3.0f}, 0.01f, paint::Wood)
             .Solid();
     Build::Object("VegetableShelf", s)
         .At({5.6f, 0.5f, 3.0f})
-        .Box({0.7f, 1.0f, 1.6f}, paint::Wood)
+        .RoundedBox({0.7f, 1.0f, 1.6f}, 0.04f, paint::Wood)
         .Solid();
     // Middle: the work table where dishes are put together.
     Build::Object("MiddleTable", s)
         .At({0.0f, 0.45f, -0.5f})
-        .Box({3.0f, 0.9f, 1.2f}, paint::Steel)
+        .RoundedBox({3.0f, 0.9f, 1.2f}, 0.04f, paint::Worktop)
         .Solid();
     Build::Object("CuttingBoard", s)
         .At({-0.8f, 0.92f, -0.5f})
-        .Box({0.5f, 0.03f, 0.35f}, paint::Wood);
+        .RoundedBox({0.5f, 0.03f, 0.35f}, 0.007f, paint::Wood);
     Build::Object("CoffeeMachine", s)
         .At({-5.4f, 1.15f, -1.0f})
-        .Box({0.45f, 0.5f, 0.4f}, paint::Black)
+        .RoundedBox({0.45f, 0.5f, 0.4f}, 0.04f, paint::Black)
         .Solid();
     Build::Object("SideCounter", s)
         .At({-5.55f, 0.45f, -1.0f})
-        .Box({0.8f, 0.9f, 4.0f}, paint::Steel)
+        .RoundedBox({0.8f, 0.9f, 4.0f}, 0.04f, paint::Worktop)
         .Solid();
     // The recipe screens on the north wall, either side of the delivery window; the recipe
     // manager lights them.
@@ -141,8 +161,13 @@ engine::AnimatorControllerPtr DeliveryAnimation() {
 // The window onto the hall where every dish leaves: dark until a recipe readies it.
 void DeliveryWindow(Transform* stations) {
     Build window = Build::Object("DeliveryWindow", stations).At({0.0f, 0.0f, 5.0f});
-    Build::Object("Sill", window).At({0, 1.05f, 0}).Box({2.0f, 0.08f, 0.6f}, paint::Marble).Solid();
-    Build::Object("Hatch", window).At({0, 1.8f, 0}).Box({2.0f, 0.05f, 0.3f}, paint::Steel);
+    Build::Object("Sill", window)
+        .At({0, 1.05f, 0})
+        .RoundedBox({2.0f, 0.08f, 0.6f}, 0.02f, paint::Marble)
+        .Solid();
+    Build::Object("Hatch", window)
+        .At({0, 1.8f, 0})
+        .RoundedBox({2.0f, 0.05f, 0.3f}, 0.013f, paint::Steel);
 
     // What the look ray meets over the sill; its collider stays off until a dish is ready.
     Build target = Build::Object("Delivery_Window", window)
@@ -158,7 +183,9 @@ void DeliveryWindow(Transform* stations) {
     });
 
     Build carrier = Build::Object("Delivery_Taker", window).At({0, kSillTop, kCarrierZ});
-    Build::Object("Tray", carrier).At({0, 0.01f, 0}).Box({0.7f, 0.02f, 0.45f}, paint::Steel);
+    Build::Object("Tray", carrier)
+        .At({0, 0.01f, 0})
+        .RoundedBox({0.7f, 0.02f, 0.45f}, 0.005f, paint::Steel);
 
     Build glow = Build::Object("Delivery_Indicator", window);
     for (float x : {-0.97f, 0.97f})
@@ -222,7 +249,7 @@ void BuildHotel(SharedWorld& w, engine::Transform* parent) {
     KitchenStations(statics.transform());
     Build::Object("Chef_Suit", k)
         .At({-5.5f, 1.4f, -3.5f})
-        .Box({0.5f, 0.8f, 0.1f}, paint::White)
+        .RoundedBox({0.5f, 0.8f, 0.1f}, 0.025f, paint::White)
         .Off();
     // The close view of the first recipe screen (the coffee tutorial shows it).
     Build led = Build::Object("LED_Cam", k).At({-4.0f, 2.0f, 3.0f}).Off();

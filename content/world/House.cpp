@@ -23,16 +23,28 @@ using engine::Transform;
 void Bedroom(Transform* house) {
     Build room = Build::Object("BedRoom", house).At({-4.0f, 0.0f, 2.0f});
     Build bed = Build::Object("Bed", room).At({-0.8f, 0.0f, 0.6f});
-    Build::Object("Frame", bed).At({0, 0.22f, 0}).Box({1.6f, 0.44f, 2.1f}, paint::DarkWood).Solid();
-    Build::Object("Mattress", bed).At({0, 0.52f, 0}).Box({1.5f, 0.16f, 2.0f}, paint::White);
-    Build::Object("Pillow", bed).At({0, 0.66f, 0.75f}).Box({1.2f, 0.12f, 0.4f}, paint::Fabric);
-    Build::Object("Headboard", bed).At({0, 0.6f, 1.05f}).Box({1.6f, 1.2f, 0.08f}, paint::DarkWood);
+    Build::Object("Frame", bed)
+        .At({0, 0.22f, 0})
+        .RoundedBox({1.6f, 0.44f, 2.1f}, 0.04f, paint::DarkWood)
+        .Solid();
+    Build::Object("Mattress", bed)
+        .At({0, 0.52f, 0})
+        .RoundedBox({1.5f, 0.16f, 2.0f}, 0.04f, paint::White);
+    Build::Object("Pillow", bed)
+        .At({0, 0.66f, 0.75f})
+        .RoundedBox({1.2f, 0.12f, 0.4f}, 0.03f, paint::Fabric);
+    Build::Object("Headboard", bed)
+        .At({0, 0.6f, 1.05f})
+        .RoundedBox({1.6f, 1.2f, 0.08f}, 0.02f, paint::DarkWood);
     Build::Object("BedsideTable", room)
         .At({0.35f, 0.28f, 1.6f})
-        .Box({0.45f, 0.56f, 0.4f}, paint::Wood)
+        .RoundedBox({0.45f, 0.56f, 0.4f}, 0.04f, paint::Wood)
         .Solid();
     Build cupboard = Build::Object("CupBoard", room).At({1.35f, 0.0f, 0.9f});
-    Build::Object("Body", cupboard).At({0, 1.0f, 0}).Box({0.6f, 2.0f, 1.2f}, paint::Wood).Solid();
+    Build::Object("Body", cupboard)
+        .At({0, 1.0f, 0})
+        .RoundedBox({0.6f, 2.0f, 1.2f}, 0.04f, paint::Wood)
+        .Solid();
     Door(cupboard.transform(), "CupBoardDoor", {-0.31f, 0.0f, -0.6f}, WallAxis::AlongZ, 1.2f,
          paint::DarkWood);
     Build::Object("Rug", room).At({0.0f, 0.01f, -0.6f}).Plane(2.0f, 1.4f, paint::Pink);
@@ -48,28 +60,35 @@ void Washroom(Transform* house) {
     Build::Object("Mirror", basin).At({0, 1.55f, 0.28f}).Box({0.6f, 0.8f, 0.03f}, paint::Glass);
     Build::Object("Bathtub", room)
         .At({0.9f, 0.28f, 0.9f})
-        .Box({0.8f, 0.56f, 1.7f}, paint::White)
+        .RoundedBox({0.8f, 0.56f, 1.7f}, 0.04f, paint::White)
         .Solid();
     Build toilet = Build::Object("Toilet", room).At({0.9f, 0.0f, -1.0f});
     Build::Object("Bowl", toilet).At({0, 0.2f, 0}).Cylinder(0.4f, 0.4f, paint::White).Solid();
-    Build::Object("Cistern", toilet).At({0, 0.6f, 0.3f}).Box({0.4f, 0.5f, 0.2f}, paint::White);
+    Build::Object("Cistern", toilet)
+        .At({0, 0.6f, 0.3f})
+        .RoundedBox({0.4f, 0.5f, 0.2f}, 0.04f, paint::White);
 }
 
 void BabyRoom(SharedWorld& w, Transform* house) {
     Build room = Build::Object("BabyRoom", house).At({4.0f, 0.0f, 2.0f});
     w.babyRoom = room;
     Build crib = Build::Object("Crib", room).At({0.9f, 0.0f, 1.2f});
-    Build::Object("Base", crib).At({0, 0.45f, 0}).Box({0.7f, 0.1f, 1.2f}, paint::White).Solid();
+    Build::Object("Base", crib)
+        .At({0, 0.45f, 0})
+        .RoundedBox({0.7f, 0.1f, 1.2f}, 0.025f, paint::White)
+        .Solid();
     for (int side = -1; side <= 1; side += 2) {
         Build::Object(side < 0 ? "RailLeft" : "RailRight", crib)
             .At({0.33f * static_cast<float>(side), 0.7f, 0})
-            .Box({0.04f, 0.5f, 1.2f}, paint::White);
+            .RoundedBox({0.04f, 0.5f, 1.2f}, 0.01f, paint::White);
         for (int leg = -1; leg <= 1; leg += 2)
             Build::Object("Leg", crib)
                 .At({0.33f * static_cast<float>(side), 0.2f, 0.57f * static_cast<float>(leg)})
-                .Box({0.05f, 0.4f, 0.05f}, paint::White);
+                .RoundedBox({0.05f, 0.4f, 0.05f}, 0.013f, paint::White);
     }
-    Build::Object("Mattress", crib).At({0, 0.53f, 0}).Box({0.62f, 0.06f, 1.12f}, paint::Toy);
+    Build::Object("Mattress", crib)
+        .At({0, 0.53f, 0})
+        .RoundedBox({0.62f, 0.06f, 1.12f}, 0.015f, paint::Toy);
     Build baby = Build::Object("RoomBaby", crib).At({0, 0.62f, 0});
     Build::Object("Body", baby)
         .At({0, 0, -0.05f})
@@ -77,13 +96,20 @@ void BabyRoom(SharedWorld& w, Transform* house) {
         .Euler({90, 0, 0});
     Build::Object("Head", baby).At({0, 0.03f, 0.28f}).Sphere(0.17f, paint::Skin);
     Build changing = Build::Object("ChangingTable", room).At({-0.9f, 0.0f, 1.6f});
-    Build::Object("Top", changing).At({0, 0.9f, 0}).Box({1.0f, 0.08f, 0.6f}, paint::White).Solid();
-    Build::Object("Drawers", changing).At({0, 0.43f, 0}).Box({0.95f, 0.86f, 0.55f}, paint::Wood);
-    Build::Object("Pad", changing).At({0, 0.96f, 0}).Box({0.8f, 0.05f, 0.5f}, paint::Fabric);
+    Build::Object("Top", changing)
+        .At({0, 0.9f, 0})
+        .RoundedBox({1.0f, 0.08f, 0.6f}, 0.02f, paint::White)
+        .Solid();
+    Build::Object("Drawers", changing)
+        .At({0, 0.43f, 0})
+        .RoundedBox({0.95f, 0.86f, 0.55f}, 0.04f, paint::Wood);
+    Build::Object("Pad", changing)
+        .At({0, 0.96f, 0})
+        .RoundedBox({0.8f, 0.05f, 0.5f}, 0.013f, paint::Fabric);
     Build::Object("Powder", changing).At({0.4f, 1.03f, 0.15f}).Cylinder(0.07f, 0.16f, paint::White);
     Build::Object("CotRoom", room)
         .At({-1.2f, 0.15f, -0.6f})
-        .Box({0.45f, 0.3f, 0.8f}, paint::Fabric)
+        .RoundedBox({0.45f, 0.3f, 0.8f}, 0.04f, paint::Fabric)
         .Solid();
     Build::Object("TrashBin", room)
         .At({-1.6f, 0.25f, 0.6f})
@@ -99,10 +125,14 @@ void Kitchen(Transform* house) {
     Build counter = Build::Object("Counter", room).At({-0.75f, 0.0f, 1.6f});
     Build::Object("Cabinets", counter)
         .At({0, 0.43f, 0})
-        .Box({2.2f, 0.86f, 0.6f}, paint::Wood)
+        .RoundedBox({2.2f, 0.86f, 0.6f}, 0.04f, paint::Wood)
         .Solid();
-    Build::Object("Top", counter).At({0, 0.88f, 0}).Box({2.3f, 0.04f, 0.64f}, paint::Marble);
-    Build::Object("Sink", counter).At({-0.7f, 0.86f, 0}).Box({0.6f, 0.06f, 0.4f}, paint::Steel);
+    Build::Object("Top", counter)
+        .At({0, 0.88f, 0})
+        .RoundedBox({2.3f, 0.04f, 0.64f}, 0.01f, paint::Worktop);
+    Build::Object("Sink", counter)
+        .At({-0.7f, 0.86f, 0})
+        .RoundedBox({0.6f, 0.06f, 0.4f}, 0.015f, paint::Steel);
     Build::Object("Tap", counter).At({-0.7f, 1.02f, 0.22f}).Cylinder(0.04f, 0.28f, paint::Steel);
     Build stove = Build::Object("Stove", counter).At({0.05f, 0.91f, 0});
     for (int k = 0; k < 4; ++k)
@@ -112,31 +142,42 @@ void Kitchen(Transform* house) {
             .Cylinder(0.18f, 0.02f, paint::Black);
     Build::Object("Toaster", counter)
         .At({0.75f, 0.99f, -0.05f})
-        .Box({0.3f, 0.18f, 0.18f}, paint::Steel)
+        .RoundedBox({0.3f, 0.18f, 0.18f}, 0.04f, paint::Steel)
         .Solid();
     Build::Object("Shelf", room)
         .At({-0.75f, 1.6f, 1.8f})
-        .Box({2.0f, 0.04f, 0.3f}, paint::Wood)
+        .RoundedBox({2.0f, 0.04f, 0.3f}, 0.01f, paint::Wood)
         .Solid();
     // Along the west wall: the side counter where breakfast is put together.
     Build side = Build::Object("SideCounter", room).At({-1.6f, 0.0f, 0.35f});
-    Build::Object("Cabinets", side).At({0, 0.43f, 0}).Box({0.6f, 0.86f, 1.9f}, paint::Wood).Solid();
-    Build::Object("Top", side).At({0, 0.88f, 0}).Box({0.64f, 0.04f, 2.0f}, paint::Marble);
+    Build::Object("Cabinets", side)
+        .At({0, 0.43f, 0})
+        .RoundedBox({0.6f, 0.86f, 1.9f}, 0.04f, paint::Wood)
+        .Solid();
+    Build::Object("Top", side)
+        .At({0, 0.88f, 0})
+        .RoundedBox({0.64f, 0.04f, 2.0f}, 0.01f, paint::Worktop);
     // The fridge against the south wall, its door facing the room.
     Build fridge = Build::Object("Fridge", room).At({-1.0f, 0.0f, -1.55f});
     Build::Object("Back", fridge)
         .At({0, 0.9f, -0.33f})
-        .Box({0.75f, 1.8f, 0.08f}, paint::White)
+        .RoundedBox({0.75f, 1.8f, 0.08f}, 0.02f, paint::White)
         .Solid();
-    Build::Object("Top", fridge).At({0, 1.76f, 0}).Box({0.75f, 0.08f, 0.7f}, paint::White).Solid();
-    Build::Object("Bottom", fridge).At({0, 0.2f, 0}).Box({0.75f, 0.4f, 0.7f}, paint::White).Solid();
+    Build::Object("Top", fridge)
+        .At({0, 1.76f, 0})
+        .RoundedBox({0.75f, 0.08f, 0.7f}, 0.02f, paint::White)
+        .Solid();
+    Build::Object("Bottom", fridge)
+        .At({0, 0.2f, 0})
+        .RoundedBox({0.75f, 0.4f, 0.7f}, 0.04f, paint::White)
+        .Solid();
     Build::Object("SideWest", fridge)
         .At({-0.34f, 0.9f, 0})
-        .Box({0.06f, 1.8f, 0.7f}, paint::White)
+        .RoundedBox({0.06f, 1.8f, 0.7f}, 0.015f, paint::White)
         .Solid();
     Build::Object("SideEast", fridge)
         .At({0.34f, 0.9f, 0})
-        .Box({0.06f, 1.8f, 0.7f}, paint::White)
+        .RoundedBox({0.06f, 1.8f, 0.7f}, 0.015f, paint::White)
         .Solid();
     Build::Object("ShelfLow", fridge).At({0, 0.75f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
     Build::Object("ShelfHigh", fridge).At({0, 1.15f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
@@ -147,22 +188,25 @@ void Kitchen(Transform* house) {
 void Dining(SharedWorld& w, Transform* house) {
     Build room = Build::Object("Dining", house).At({0.0f, 0.0f, -2.0f});
     Build table = Build::Object("DiningTable", room);
-    Build::Object("Top", table).At({0, 0.74f, 0}).Box({1.6f, 0.04f, 0.9f}, paint::Wood).Solid();
+    Build::Object("Top", table)
+        .At({0, 0.74f, 0})
+        .RoundedBox({1.6f, 0.04f, 0.9f}, 0.01f, paint::Wood)
+        .Solid();
     for (int k = 0; k < 4; ++k)
         Build::Object("Leg" + std::to_string(k), table)
             .At({k % 2 ? 0.72f : -0.72f, 0.36f, k / 2 ? 0.38f : -0.38f})
-            .Box({0.06f, 0.72f, 0.06f}, paint::Wood);
+            .RoundedBox({0.06f, 0.72f, 0.06f}, 0.015f, paint::Wood);
     for (int k = 0; k < 4; ++k) {
         const float side = k % 2 ? 1.0f : -1.0f;
         Build chair = Build::Object("Chair" + std::to_string(k), room)
                           .At({k / 2 ? 0.45f : -0.45f, 0.0f, 0.75f * side});
         Build::Object("Seat", chair)
             .At({0, 0.45f, 0})
-            .Box({0.45f, 0.05f, 0.45f}, paint::Wood)
+            .RoundedBox({0.45f, 0.05f, 0.45f}, 0.013f, paint::Wood)
             .Solid();
         Build::Object("Back", chair)
             .At({0, 0.72f, 0.2f * side})
-            .Box({0.45f, 0.5f, 0.04f}, paint::Wood);
+            .RoundedBox({0.45f, 0.5f, 0.04f}, 0.01f, paint::Wood);
     }
     // The props the bootstrap hides in levels away from home, behind one switch.
     Build props = Build::Object("DiningProps", room);
@@ -189,15 +233,20 @@ void Dining(SharedWorld& w, Transform* house) {
 void Lounge(SharedWorld& w, Transform* house) {
     Build room = Build::Object("Lounge", house).At({4.0f, 0.0f, -2.0f});
     Build sofa = Build::Object("Sofa", room).At({1.2f, 0.0f, 0.6f}).Euler({0, -90, 0});
-    Build::Object("Seat", sofa).At({0, 0.25f, 0}).Box({2.0f, 0.5f, 0.9f}, paint::Fabric).Solid();
-    Build::Object("Back", sofa).At({0, 0.65f, 0.38f}).Box({2.0f, 0.5f, 0.18f}, paint::Fabric);
+    Build::Object("Seat", sofa)
+        .At({0, 0.25f, 0})
+        .RoundedBox({2.0f, 0.5f, 0.9f}, 0.04f, paint::Fabric)
+        .Solid();
+    Build::Object("Back", sofa)
+        .At({0, 0.65f, 0.38f})
+        .RoundedBox({2.0f, 0.5f, 0.18f}, 0.04f, paint::Fabric);
     Build::Object("ShoeRack", room)
         .At({-1.4f, 0.3f, -1.7f})
-        .Box({0.8f, 0.6f, 0.35f}, paint::Wood)
+        .RoundedBox({0.8f, 0.6f, 0.35f}, 0.04f, paint::Wood)
         .Solid();
     Build::Object("CarKeysHook", room)
         .At({-0.7f, 1.4f, -1.93f})
-        .Box({0.2f, 0.05f, 0.05f}, paint::Steel);
+        .RoundedBox({0.2f, 0.05f, 0.05f}, 0.013f, paint::Steel);
 
     // The main door: 1 m wide, hinged on its west side, opening inward.
     Build door = Door(room.transform(), "MainDoor", {-0.5f, 0.0f, -2.0f}, WallAxis::AlongX, 1.0f,

@@ -1,6 +1,7 @@
-// The people: simple figures (a capsule body and a head, 1.7 m tall) for the mother's
+// The people: whole figures (see Figure.h), 1.7 m tall, for the mother's
 // scripted stand-ins, the hotel's receptionists and the day-care girl.
 #include "content/Build.h"
+#include "content/world/Figure.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 
@@ -11,11 +12,9 @@ namespace {
 enum class Shown : std::uint8_t { On, Off };
 
 engine::GameObject* Figure(engine::Transform* parent, const char* name, const glm::vec3& at,
-                           float yaw, const Paint& clothes, Shown shown) {
+                           float yaw, const FigureLook& look, Shown shown) {
     Build b = Build::Object(name, parent).At(at).Euler({0, yaw, 0});
-    Build::Object("Body", b).At({0, 0.8f, 0}).Capsule(0.42f, 1.3f, clothes);
-    Build::Object("Head", b).At({0, 1.55f, 0}).Sphere(0.25f, paint::Skin);
-    Build::Object("Hair", b).At({0, 1.64f, -0.04f}).Sphere(0.26f, paint::DarkWood);
+    BuildFigure(b, look);
     b.CapsuleCollider(0.3f, 1.7f, ColliderUse::Solid, {0, 0.85f, 0});
     if (shown == Shown::Off)
         b.Off();
@@ -27,20 +26,23 @@ engine::GameObject* Figure(engine::Transform* parent, const char* name, const gl
 void BuildPeople(SharedWorld& w, engine::Transform* parent) {
     Build people = Build::Object("People", parent);
     engine::Transform* p = people.transform();
-    w.homeLady =
-        Figure(p, "homeLady", place::House + glm::vec3(-4.8f, 0, 2.6f), 0, paint::Pink, Shown::Off);
-    w.officeLady = Figure(p, "officeLady", place::House + glm::vec3(4.0f, 0, -2.0f), 180,
-                          paint::Uniform, Shown::Off);
+    w.homeLady = Figure(p, "homeLady", place::House + glm::vec3(-4.8f, 0, 2.6f), 0,
+                        {.top = paint::Pink, .legs = paint::Dress, .longHair = true}, Shown::Off);
+    w.officeLady =
+        Figure(p, "officeLady", place::House + glm::vec3(4.0f, 0, -2.0f), 180,
+               {.top = paint::Uniform, .hair = paint::Blond, .longHair = true}, Shown::Off);
     w.chefLady =
-        Figure(p, "chefLady", place::Hotel + glm::vec3(9.0f, 0, -7.0f), 0, paint::Chef, Shown::Off);
+        Figure(p, "chefLady", place::Hotel + glm::vec3(9.0f, 0, -7.0f), 0,
+               {.top = paint::Chef, .legs = paint::Trousers, .longHair = true}, Shown::Off);
     w.newWorkingMother = Figure(p, "newWorkingMother", place::Hotel + glm::vec3(-6.0f, 0, 15.0f),
-                                180, paint::Uniform, Shown::Off);
+                                180, {.top = paint::Uniform, .longHair = true}, Shown::Off);
     w.receptionistBoy = Figure(p, "receptionistBoy", place::Hotel + glm::vec3(-7.0f, 0, 1.3f), 0,
-                               paint::Uniform, Shown::On);
-    w.receptionistLady = Figure(p, "receptionistLady", place::Hotel + glm::vec3(-5.0f, 0, 1.3f), 0,
-                                paint::Uniform, Shown::On);
+                               {.top = paint::Uniform, .hair = paint::Black}, Shown::On);
+    w.receptionistLady =
+        Figure(p, "receptionistLady", place::Hotel + glm::vec3(-5.0f, 0, 1.3f), 0,
+               {.top = paint::Uniform, .hair = paint::Blond, .longHair = true}, Shown::On);
     w.dayCareGirl = Figure(p, "dayCareGirl", place::DayCare + glm::vec3(0.0f, 0, 1.4f), 180,
-                           paint::Toy, Shown::On);
+                           {.top = paint::Toy, .legs = paint::Pink, .longHair = true}, Shown::On);
 }
 
 }  // namespace content

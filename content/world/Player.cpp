@@ -3,6 +3,7 @@
 // levels the control rig "FPSController" gates that input (the level bootstrap switches it on,
 // scripted scenes switch it off); kitchen levels leave it off and read their own controls.
 #include "content/Build.h"
+#include "content/world/Figure.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/controllers/ThirdPersonCamera.h"
@@ -25,11 +26,10 @@ glm::vec2 Drag() {
     return game::StaticVariables::Mouse_Look_Input;
 }
 
-// A capsule of a person's size with its origin at the feet.
-Build Person(Build b, const Paint& clothes) {
+// A capsule of a person's size with its origin at the feet, drawn as a whole figure.
+Build Person(Build b, const FigureLook& look) {
     b.CapsuleCollider(0.3f, kBodyHeight, ColliderUse::Solid, {0, kBodyHeight * 0.5f, 0});
-    Build::Object("Torso", b).At({0, 0.85f, 0}).Capsule(0.45f, 1.35f, clothes);
-    Build::Object("Head", b).At({0, 1.55f, 0}).Sphere(0.26f, paint::Skin);
+    BuildFigure(b, look);
     return b;
 }
 
@@ -58,9 +58,9 @@ void BuildPlayer(SharedWorld& w) {
     // kitchen until a story level places it. It sits on the ignore-raycast layer so neither the
     // aim nor the camera's wall check ever stops on the player herself.
     const glm::vec3 kitchenSpot = place::Hotel + glm::vec3(9.0f, 0.0f, -5.0f);
-    Build body =
-        Person(Build::Object("ThirdPerson").At(kitchenSpot).Tag("Player").Body(), paint::White)
-            .Layer(engine::Physics::kIgnoreRaycastLayer);
+    Build body = Person(Build::Object("ThirdPerson").At(kitchenSpot).Tag("Player").Body(),
+                        {.top = paint::Shirt, .legs = paint::Trousers, .longHair = true})
+                     .Layer(engine::Physics::kIgnoreRaycastLayer);
     Build cam = Build::Object("ThirdPersonCam")
                     .At(kitchenSpot + glm::vec3(0, 2.0f, -2.0f))
                     .Tag("MainCamera")

@@ -9,6 +9,9 @@
 //   Capsule   as Cylinder; the height includes both caps
 //   Plane     size.x by size.z on the XZ plane, facing +Y (size.y is ignored)
 //   Quad      size.x by size.y on the XY plane, facing -Z, toward a camera looking along +Z
+//   RoundedBox as Box, its edges rounded by `radius` metres (kept round whatever the size)
+//   Lathe     a turned shape (`lathe` picks the profile) of diameter size.x / size.z and
+//             height size.y, axis along +Y
 #pragma once
 
 #include <cstdint>
@@ -16,7 +19,41 @@
 
 namespace engine {
 
-enum class MeshKind : std::uint8_t { Box, Sphere, Cylinder, Capsule, Plane, Quad };
+enum class MeshKind : std::uint8_t {
+    Box,
+    Sphere,
+    Cylinder,
+    Capsule,
+    Plane,
+    Quad,
+    RoundedBox,
+    Lathe
+};
+
+// The turned shapes of kitchen and home things. Open ones (plates, pans, bowls, cups, pots) have
+// a wall of some thickness, so their inside shows.
+enum class LatheShape : std::uint8_t {
+    None,
+    Plate,
+    Bowl,
+    Pan,
+    Pot,
+    Cup,
+    Bottle,
+    Jar,
+    Lid,
+    Knob,
+    Glass,
+    Vase,
+};
+
+// A profile as (radius, height) points from the bottom centre up, in a unit shape: radius
+// 0..0.5, height -0.5..0.5.
+struct LatheProfile {
+    const glm::vec2* points = nullptr;
+    int count = 0;
+};
+LatheProfile ProfileOf(LatheShape shape);
 
 // An axis-aligned box: corners min and max.
 struct Bounds {
@@ -29,6 +66,8 @@ struct Bounds {
 struct Mesh {
     MeshKind kind = MeshKind::Box;
     glm::vec3 size{1.0f};
+    float radius = 0.0f;                  // RoundedBox only
+    LatheShape lathe = LatheShape::None;  // Lathe only
 
     static Mesh Box(const glm::vec3& size = glm::vec3(1.0f)) { return {MeshKind::Box, size}; }
     static Mesh Sphere(float diameter = 1.0f) { return {MeshKind::Sphere, glm::vec3(diameter)}; }
@@ -43,6 +82,13 @@ struct Mesh {
     }
     static Mesh Quad(float width = 1.0f, float height = 1.0f) {
         return {MeshKind::Quad, {width, height, 0.0f}};
+    }
+
+    static Mesh RoundedBox(const glm::vec3& size, float radius) {
+        return {MeshKind::RoundedBox, size, radius};
+    }
+    static Mesh Lathe(LatheShape shape, float diameter, float height) {
+        return {MeshKind::Lathe, {diameter, height, diameter}, 0.0f, shape};
     }
 
     // The box around the shape in the object's local space.
