@@ -149,11 +149,8 @@ void main() {
     float lit = 1.0;
     if (uShadowOn > 0.5 && all(greaterThan(vShadow, vec3(0.0))) &&
         all(lessThan(vShadow, vec3(1.0)))) {
-        vec2 t = uShadowTexel * 1.2;
-        lit = 0.25 * (texture(uShadow, vShadow + vec3(-t.x, -t.y, 0.0)) +
-                      texture(uShadow, vShadow + vec3(t.x, -t.y, 0.0)) +
-                      texture(uShadow, vShadow + vec3(-t.x, t.y, 0.0)) +
-                      texture(uShadow, vShadow + vec3(t.x, t.y, 0.0)));
+        // One filtered tap: the sampler's bilinear compare already softens the edge.
+        lit = texture(uShadow, vShadow);
     }
     // A soft shoulder instead of a hard clip: bright paints keep their shading in full sun.
     vec3 c = base * (vLight + vSun.rgb * lit) + vec3(vSun.a * lit);
