@@ -1,5 +1,5 @@
 # Runs EXE with ARGS in a fresh data folder FRESH and fails unless it exits with WANT and its
-# standard output matches MATCH.
+# standard output matches MATCH (and, when REJECT is given, does not match REJECT).
 file(REMOVE_RECURSE ${FRESH})
 execute_process(COMMAND ${EXE} ${ARGS} --data-dir ${FRESH} RESULT_VARIABLE rc
                 OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -8,5 +8,8 @@ if(NOT rc EQUAL WANT)
 endif()
 if(NOT out MATCHES "${MATCH}")
   message(FATAL_ERROR "stdout does not match '${MATCH}':\n${out}")
+endif()
+if(DEFINED REJECT AND out MATCHES "${REJECT}")
+  message(FATAL_ERROR "stdout matches '${REJECT}':\n${out}")
 endif()
 message(STATUS "${out}")
