@@ -25,10 +25,9 @@ int MixVolume(float v) {
 }  // namespace
 
 MixerBackend::MixerBackend() {
-    if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO)) {
-        engine::Log("AUDIO: no SDL audio; sound is off");
+    // Without SDL audio the session has already said why (one line); stay silent.
+    if (!(SDL_WasInit(SDL_INIT_AUDIO) & SDL_INIT_AUDIO))
         return;
-    }
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         engine::Log("AUDIO: no audio device ({}); sound is off", Mix_GetError());
         return;
@@ -37,6 +36,7 @@ MixerBackend::MixerBackend() {
     Mix_QuerySpec(&frequency_, &format, &channels_);
     Mix_AllocateChannels(kVoices);
     open_ = true;
+    engine::Log("AUDIO: mixer open ({} Hz, {} channels)", frequency_, channels_);
 }
 
 MixerBackend::~MixerBackend() {

@@ -3,7 +3,7 @@
 // Each source's main clip and one-shots become mixer voices; the backend follows the sources'
 // volume and mute, the listener's volume and both kinds of pause every frame (Follow). Voices
 // started while the listener is paused start paused. Without an audio device (a headless
-// machine, SDL_AUDIODRIVER=dummy failing) it logs once and stays silent, so the game runs
+// machine, SDL_AUDIODRIVER=none) it stays silent, logging at most one line, so the game runs
 // the same either way. Clips are converted to the device format once and kept.
 #pragma once
 

@@ -17,6 +17,7 @@
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -182,11 +183,14 @@ void BuildGameplayScene() {
 
     const SharedWorld world = BuildSharedWorld();
     BuildMainAudio();
+    BuildMusicManager(game::BG_All_Audio_Clips::OT_BG);
+    BuildItemSounds();
     Build::Object("AudioListener").Add<engine::AudioListener>();
     engine::AudioSource* footsteps =
-        MakeSource(world.thirdPerson->transform(), "Footsteps", Looping::Once);
+        MakeSource(world.thirdPerson->transform(), "Footsteps", Looping::Once, "Footsteps");
     Build hotelAmbience = Build::Object("BG_Sounds_Hotel", world.hotel).Off();
-    MakeSource(hotelAmbience.transform(), "Ambience", Looping::Loop);
+    MakeSource(hotelAmbience.transform(), "Ambience", Looping::Loop, "HotelAmbience")->playOnAwake =
+        true;
     const Hud hud = BuildHud(footsteps, world.workingWomenData->transform());
 
     auto* recipes = Build::Object("Recipe_Manager").Add<game::Recipe_Manager>();

@@ -195,8 +195,9 @@ void BuildKitchenTestScene() {
     BuildHotel(w, env.transform());
     BuildPlayer(w);
     Build::Object("AudioListener").Add<engine::AudioListener>();
+    BuildItemSounds();
     engine::AudioSource* footsteps =
-        MakeSource(w.thirdPerson->transform(), "Footsteps", Looping::Once);
+        MakeSource(w.thirdPerson->transform(), "Footsteps", Looping::Once, "Footsteps");
 
     Hud hud;
     BuildCookingCanvas(hud, footsteps);

@@ -21,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/audio/UI_Sound_Behaviour.h"
 #include "game/core/LevelSelection.h"
 #include "game/core/StaticVariables.h"
 #include "game/core/StaticVariables_Cooking.h"
@@ -119,6 +120,7 @@ void Managers() {
         c.backgroundColor = kBackground;
     });
     BuildMainAudio();
+    BuildMusicManager(game::BG_All_Audio_Clips::MainMenu);
 }
 
 // The grid of level tiles, their lock overlays and the message line.
@@ -205,6 +207,9 @@ void BuildMenuScene() {
     notice->message = message;
     LevelGrid(s, *selection, *notice);
 
+    game::UI_Sound_Behaviour* taps = AddUiSounds(canvas->gameObject);
+    Bind(play->onClick, taps, &game::UI_Sound_Behaviour::Play_Tap);
+    Bind(back->onClick, taps, &game::UI_Sound_Behaviour::Play_Tap);
     engine::GameObject* homePanel = home->gameObject;
     engine::GameObject* selectionPanel = screen->gameObject;
     play->onClick.AddConfigured([homePanel, selectionPanel] {

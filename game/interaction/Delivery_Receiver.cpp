@@ -5,6 +5,7 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/physics/Collider.h"
+#include "game/audio/Item_Sound_Behaviour.h"
 #include "game/core/GamePlayManager.h"
 
 namespace game {
@@ -28,7 +29,8 @@ void Delivery_Receiver::Delivery_Ready(engine::Transform* Place_Pos) {
 }
 
 void Delivery_Receiver::Delivery_Placed(engine::GameObject* This_Obj) {
-    // The one-shot Delivery_Sound belongs here once the item sound player exists.
+    if (Item_Sound_Behaviour* player = Item_Sound_Behaviour::Instance())
+        player->Play_Sound(All_Intrection_Sounds::Delivery_Sound, false, true);
     if (!This_Obj || !Delivery_Taker_Obj) {
         engine::Log("DELIVERY: '{}' needs a dish and a carrier to deliver", name());
         return;

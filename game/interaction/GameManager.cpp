@@ -10,6 +10,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Text.h"
+#include "game/audio/BG_Music_Manager.h"
 #include "game/core/StaticVariables_Cooking.h"
 #include "game/interaction/Custom_Animator.h"
 #include "game/interaction/Item_Manager.h"
@@ -79,8 +80,8 @@ void GameManager::Start() {
     StaticVariables_Cooking::Scene_Loaded_Successfully = true;
     if (_UI_Handler)
         _UI_Handler->_GameManager = this;
-    // The HospitalAmbiance track is the background music manager's (BG_Music_Manager), which
-    // this build does not have yet.
+    if (BG_Music_Manager* music = BG_Music_Manager::Instance())
+        music->Update_Music(BG_All_Audio_Clips::HospitalAmbiance);
 }
 
 void GameManager::Update() {

@@ -76,13 +76,18 @@ void Pick_Drop_CustomAnimator::Start_Drop(const glm::vec3& position, const glm::
     Close_Anim();
 }
 
+void Pick_Drop_CustomAnimator::Play_Item_Sound(All_Intrection_Sounds sound) {
+    if (Item_Sound_Behaviour* player = Item_Sound_Behaviour::Instance())
+        player->Play_Sound(sound, false, true);
+}
+
 void Pick_Drop_CustomAnimator::Done_Picking_Item() {
-    Item_Sound_Request.Invoke(Pick_Sound);
+    Play_Item_Sound(Pick_Sound);
     Raise_Next(Picked_Event, Picked_Event_Counter, Should_Use_Pick_Event_Counter);
 }
 
 void Pick_Drop_CustomAnimator::Done_droping_Item() {
-    Item_Sound_Request.Invoke(Drop_Sound);
+    Play_Item_Sound(Drop_Sound);
     Raise_Next(Drop_Event, Drop_Event_Counter, Should_Use_Drop_Event_Counter);
 }
 

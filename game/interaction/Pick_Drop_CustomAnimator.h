@@ -3,7 +3,7 @@
 // Every pickable item carries one. The pick flight runs from the item's pose under its hand
 // slot to the slot's origin; a drop runs backwards, from where the item is to the spot it is
 // placed on, so both share one tween with `open` meaning "in the hand". Each flight adds a
-// height arc (its own curve) to y. When a flight ends it asks for its sound and raises the next
+// height arc (its own curve) to y. When a flight ends it plays its sound and raises the next
 // entry of a numbered list of event lists, one per pick or drop, which is how recipe steps
 // follow the player's hands: entry k of Picked_Event belongs to the k-th pick. With a counter
 // switched off the same entry is raised every time; past the end of a list nothing is raised.
@@ -12,17 +12,16 @@
 #include <vector>
 
 #include "engine/EventList.h"
+#include "game/audio/Item_Sound_Behaviour.h"
 #include "game/interaction/Tween_Animator.h"
 
 namespace game {
 
 class Pick_Drop_CustomAnimator final : public Tween_Animator {
 public:
-    int Pick_Sound = 0;  // asked for when a pick ends
-    int Drop_Sound = 0;  // asked for when a drop ends
-    // Raised with Pick_Sound or Drop_Sound (as a one-shot, not looped) when a flight ends; the
-    // item sound player binds here.
-    engine::EventListOf<int> Item_Sound_Request;
+    // Played once through the item sound player when a pick or a drop ends.
+    All_Intrection_Sounds Pick_Sound = All_Intrection_Sounds::None;
+    All_Intrection_Sounds Drop_Sound = All_Intrection_Sounds::None;
 
     // The world pose when the item was created: where a drop without a target goes.
     glm::vec3 Orignal_Pos{0.0f};
@@ -73,6 +72,8 @@ private:
     bool World_Space_Run() const override { return dropping_; }
     // A drop from the item's world pose onto the given world pose.
     void Start_Drop(const glm::vec3& position, const glm::vec3& rotation, const glm::vec3& scale);
+    // The one-shot through the scene's item sound player.
+    static void Play_Item_Sound(All_Intrection_Sounds sound);
     // Raises entry `counter` of `events` unless skipped or past the end.
     void Raise_Next(std::vector<engine::EventList>& events, int& counter, bool useCounter);
 

@@ -12,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/audio/Item_Sound_Behaviour.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StaticVariables_Cooking.h"
 #include "game/interaction/Custom_Animator.h"
@@ -243,9 +244,10 @@ void UI_Handler::Next_Instruction_Pressed() {}
 void UI_Handler::Internet_Connection_TryAgain() {}
 void UI_Handler::UI_Surgery_Update() {}
 
-void UI_Handler::Play_Button_Sound(bool /*Check*/) {
-    // The click / Warning one-shot belongs to the item sound player (Item_Sound_Behaviour),
-    // which this build does not have yet.
+void UI_Handler::Play_Button_Sound(bool Check) {
+    if (Item_Sound_Behaviour* player = Item_Sound_Behaviour::Instance())
+        player->Play_Sound(Check ? All_Intrection_Sounds::click : All_Intrection_Sounds::Warning,
+                           false, true);
 }
 
 void UI_Handler::Objective_Update() {

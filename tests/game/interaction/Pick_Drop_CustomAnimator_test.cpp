@@ -7,6 +7,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 
 namespace game {
 namespace {
@@ -16,14 +19,37 @@ namespace {
 constexpr double kFrame = 1.0 / 16.0;
 
 // A pan on the counter at (1, 0, 0), turned 30 degrees, and the hand slot above it.
+// Hears the item sound player's one-shots in order with the events (clip names are values).
+struct Ears final : engine::AudioBackend {
+    std::vector<std::string>* record = nullptr;
+    void Submit(const engine::AudioEvent& e, const engine::AudioSource*,
+                const engine::AudioClip* clip) override {
+        if (e.kind == engine::AudioEventKind::OneShot && clip)
+            record->push_back("sound " + clip->name);
+    }
+};
+
+engine::AudioClipPtr Clip(const char* name) {
+    return engine::AudioClip::Create(name, 441, 1, 44100);
+}
+
 struct Kitchen {
+    Ears ears;  // outlives the world, which stops its sources as it goes
     engine::World world;
     engine::Transform* slot = nullptr;
     Pick_Drop_CustomAnimator* pan = nullptr;
     std::vector<std::string> record;
 
     explicit Kitchen(int pickEntries = 0, int dropEntries = 0) {
+        ears.record = &record;
+        world.Service<engine::AudioSystem>().SetBackend(&ears);
         world.BeginConstruction();
+        auto* sounds =
+            engine::GameObject::Create("Item_Sounds")->AddComponent<Item_Sound_Behaviour>();
+        sounds->_Source = sounds->gameObject->AddComponent<engine::AudioSource>();
+        sounds->_Source->playOnAwake = false;
+        sounds->All_Sounds = {{All_Intrection_Sounds::Metal_Pick, Clip("3")},
+                              {All_Intrection_Sounds::Metal_Drop, Clip("4")}};
         slot = engine::GameObject::Create("Hand_Slot")->transform();
         slot->SetPosition({0, 2, 0});
         pan = engine::GameObject::Create("Pan")->AddComponent<Pick_Drop_CustomAnimator>();
@@ -31,10 +57,8 @@ struct Kitchen {
         pan->transform->SetEulerAngles({0, 30, 0});
         pan->_Animation_Handler.Time_To_Complete = 0.25f;
         pan->_Pick_Anim_Curve = engine::AnimationCurve{{0, 0}, {0.5f, 1}, {1, 0}};
-        pan->Pick_Sound = 3;
-        pan->Drop_Sound = 4;
-        pan->Item_Sound_Request.AddConfigured(
-            [this](int sound) { record.push_back("sound " + std::to_string(sound)); });
+        pan->Pick_Sound = All_Intrection_Sounds::Metal_Pick;
+        pan->Drop_Sound = All_Intrection_Sounds::Metal_Drop;
         for (int k = 0; k < pickEntries; ++k) {
             pan->Picked_Event.emplace_back();
             pan->Picked_Event.back().AddConfigured(

@@ -1,49 +1,17 @@
-#include "frontend/SoundBank.h"
+#include "frontend/MixerBackend.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "content/audio/SoundBank.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "frontend/MixerBackend.h"
 
 namespace frontend {
 namespace {
-
-float Peak(const engine::AudioClip& clip) {
-    float peak = 0.0f;
-    for (float s : clip.samples)
-        peak = std::max(peak, std::abs(s));
-    return peak;
-}
-
-TEST(SoundBank, EveryKnownNameIsAudibleAndCached) {
-    for (const std::string& name : SynthClipNames()) {
-        SCOPED_TRACE(name);
-        engine::AudioClipPtr clip = SynthClip(name);
-        ASSERT_NE(clip, nullptr);
-        EXPECT_EQ(clip->name, name);
-        EXPECT_GT(clip->length(), 0.02f);
-        EXPECT_GT(Peak(*clip), 0.05f);
-        EXPECT_LE(Peak(*clip), 1.0f);
-        EXPECT_EQ(SynthClip(name), clip);
-    }
-}
-
-TEST(SoundBank, TracksDifferAndUnknownNamesStillSound) {
-    const auto home = SynthClip("music_home");
-    const auto hotel = SynthClip("music_hotel");
-    EXPECT_GE(home->length(), 4.0f) << "a music loop";
-    EXPECT_NE(home->samples, hotel->samples);
-    const auto unknown = SynthClip("Whatever_Sfx_42");
-    EXPECT_GT(Peak(*unknown), 0.05f);
-    EXPECT_LT(unknown->length(), 1.0f);
-}
 
 // The dummy driver stands in for a sound card, so voices really start and pause in the mixer.
 class MixerBackendTest : public ::testing::Test {
@@ -56,7 +24,7 @@ protected:
         world.Service<engine::AudioSystem>().SetBackend(mixer.get());
         world.BeginConstruction();
         source = engine::GameObject::Create("Radio")->AddComponent<engine::AudioSource>();
-        source->clip = SynthClip("music_home");
+        source->clip = content::SoundClip("MainMenu");
         source->loop = true;
         source->playOnAwake = false;
         world.EndConstruction();
@@ -78,7 +46,7 @@ protected:
 
 TEST_F(MixerBackendTest, FollowsPlayOneShotsPausesAndStop) {
     source->Play();
-    source->PlayOneShot(SynthClip("click"));
+    source->PlayOneShot(content::SoundClip("click"));
     Frame();
     EXPECT_EQ(mixer->voiceCount(), 2);
     EXPECT_EQ(mixer->pausedVoiceCount(), 0);
@@ -86,7 +54,7 @@ TEST_F(MixerBackendTest, FollowsPlayOneShotsPausesAndStop) {
     engine::AudioListener::SetPause(true);
     Frame();
     EXPECT_EQ(mixer->pausedVoiceCount(), mixer->voiceCount());
-    source->PlayOneShot(SynthClip("door"));
+    source->PlayOneShot(content::SoundClip("DoorOpen"));
     EXPECT_EQ(mixer->pausedVoiceCount(), mixer->voiceCount()) << "new voices start held";
     engine::AudioListener::SetPause(false);
     Frame();
