@@ -2,6 +2,7 @@
 // its HUD and the glowing pan, drawn by the real renderer under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -13,6 +14,7 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerRouter.h"
@@ -20,6 +22,7 @@
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 #include "tests/shared/ScrambledEggs.h"
 
@@ -166,6 +169,47 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
             }
     EXPECT_GT(changed, 20) << "the glowing pan differs from the plain one around " << at.x << ", "
                            << at.y;
+}
+
+// A right-button drag of the mouse turns the kitchen camera as far at 30, 60 and 144 frames a
+// second, however its motion falls against the physics steps.
+TEST_F(GameScenesWindow, SameMouseDragTurnsTheKitchenCameraAlikeAtAnyFrameRate) {
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    Frames(60, "kitchen-look.png");  // the recipe's opening turn is over
+    engine::GameObject* camObject = Named("ThirdPersonCam");
+    ASSERT_NE(camObject, nullptr);
+    auto* cam = camObject->GetComponent<engine::ThirdPersonCamera>();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_FALSE(cam->lockCamera);
+
+    const glm::ivec2 middle(640, 360);
+    const int motions[] = {7, 3, 11, 5, 9, 4};  // points, one burst a frame
+    std::vector<float> turns;
+    for (const double fps : {30.0, 60.0, 144.0}) {
+        const float before = cam->yaw;
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, middle);
+        ASSERT_TRUE(session->Frame(1.0 / fps));
+        for (const int dx : motions) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.state = SDL_BUTTON_RMASK;
+            e.motion.xrel = dx;
+            e.motion.x = middle.x;
+            e.motion.y = middle.y;
+            SDL_PushEvent(&e);
+            ASSERT_TRUE(session->Frame(1.0 / fps));
+        }
+        PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, middle);
+        for (int f = 0; f < 5; ++f)
+            ASSERT_TRUE(session->Frame(1.0 / fps));
+        turns.push_back(std::remainder(cam->yaw - before, 360.0f));
+    }
+    EXPECT_NEAR(turns[0], 39.0f * cam->lookSensitivity, 1e-3f) << "30 fps";
+    EXPECT_NEAR(turns[1], turns[0], 1e-3f) << "60 fps";
+    EXPECT_NEAR(turns[2], turns[0], 1e-3f) << "144 fps";
 }
 
 }  // namespace
