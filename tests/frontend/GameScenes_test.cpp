@@ -22,6 +22,7 @@
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "game/interaction/OutlineAnimation.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 #include "tests/shared/ScrambledEggs.h"
@@ -155,6 +156,15 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
         Frames(10, "kitchen-glow.png");
         glowing.push_back(session->capturedPixels());
     }
+    // The glow at the trough of its pulse, held there.
+    ASSERT_NE(glow->_Glow, nullptr);
+    auto* pulse = engine::Camera::main()->GetComponent<game::OutlineAnimation>();
+    ASSERT_NE(pulse, nullptr);
+    pulse->SetEnabled(false);
+    glm::vec4 colour = glow->_Glow->GetColor("_Color");
+    glow->_Glow->SetColor("_Color", glm::vec4(glm::vec3(colour), 0.0f));
+    Frames(2, "kitchen-glow-trough.png");
+    const std::vector<std::uint8_t> trough = session->capturedPixels();
     glow->Remove_Glowing();
     Frames(2, "kitchen-noglow.png");
     const std::vector<std::uint8_t> plain = session->capturedPixels();
@@ -169,6 +179,16 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
             }
     EXPECT_GT(changed, 20) << "the glowing pan differs from the plain one around " << at.x << ", "
                            << at.y;
+    // Even at the trough of the pulse the outline is plainly there.
+    int outlined = 0;
+    for (int dy = -60; dy <= 60; dy += 3)
+        for (int dx = -90; dx <= 90; dx += 3) {
+            const Rgb a = PixelOf(trough, at + glm::vec2(dx, dy));
+            const Rgb b = PixelOf(plain, at + glm::vec2(dx, dy));
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90)
+                ++outlined;
+        }
+    EXPECT_GT(outlined, 20) << "the glow at its trough shows around " << at.x << ", " << at.y;
 }
 
 // A right-button drag of the mouse turns the kitchen camera as far at 30, 60 and 144 frames a
