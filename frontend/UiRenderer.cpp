@@ -9,6 +9,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Joystick.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -18,6 +19,11 @@ namespace {
 
 constexpr float kPi = 3.14159265358979f;
 constexpr int kEllipseSegments = 40;
+// The stick's rims: a dark ring outside a light one, so one of them stands out from any floor.
+constexpr glm::vec4 kRimDark{0.06f, 0.07f, 0.1f, 0.8f};
+constexpr glm::vec4 kRimLight{1.0f, 1.0f, 1.0f, 0.9f};
+constexpr float kRimShare = 0.03f;  // of the control's width, for each ring
+constexpr float kRimMin = 1.5f;     // pixels
 
 bool IsRoundSprite(const std::string& sprite) {
     std::string lower(sprite);
@@ -76,6 +82,17 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 
+    rimmed_.clear();
+    for (const engine::Joystick* stick : engine::FindObjectsOfType<engine::Joystick>()) {
+        if (!stick->isActiveAndEnabled())
+            continue;
+        rimmed_.push_back(stick->background
+                              ? stick->background
+                              : stick->gameObject->GetComponent<engine::RectTransform>());
+        if (stick->handle)
+            rimmed_.push_back(stick->handle);
+    }
+
     for (const engine::Canvas* canvas : router.CanvasesInDrawOrder()) {
         canvas->RefreshLayout();
         const float scale = canvas->scaleFactor();
@@ -91,9 +108,11 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
             if (!rt)
                 continue;
             const engine::UiRect rect = rt->GetScreenRect();
-            if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic))
+            if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
                 AddImage(*image, rect);
-            else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
+                if (std::find(rimmed_.begin(), rimmed_.end(), rt) != rimmed_.end())
+                    AddRim(*image, rect);
+            } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
                 AddText(*text, rect, scale);
             else
                 AddRect(rect, item.graphic->drawColor());
@@ -160,6 +179,38 @@ void UiRenderer::AddEllipse(const engine::UiRect& r, const glm::vec4& color, flo
         vertices_.push_back({at(t1), uv, color});
         vertices_.push_back({at(t0), uv, color});
     }
+}
+
+// A ring between two ellipses around the centre of `r`, `inner` and `outer` pixels out from its
+// edge (negative: inside it).
+void UiRenderer::AddRing(const engine::UiRect& r, float inner, float outer,
+                         const glm::vec4& color) {
+    if (color.a <= 0.001f || outer <= inner)
+        return;
+    const glm::vec2 uv = atlas_.whiteUv();
+    const glm::vec2 centre = r.center();
+    const glm::vec2 radius = r.size * 0.5f;
+    auto at = [&](int i, float out) {
+        const float a = 2.0f * kPi * static_cast<float>(i) / static_cast<float>(kEllipseSegments);
+        return centre + glm::vec2(std::sin(a), std::cos(a)) * (radius + glm::vec2(out));
+    };
+    for (int i = 0; i < kEllipseSegments; ++i) {
+        const glm::vec2 a0 = at(i, inner), a1 = at(i + 1, inner);
+        const glm::vec2 b0 = at(i, outer), b1 = at(i + 1, outer);
+        const Vertex v[6] = {{a0, uv, color}, {b0, uv, color}, {b1, uv, color},
+                             {a0, uv, color}, {b1, uv, color}, {a1, uv, color}};
+        vertices_.insert(vertices_.end(), std::begin(v), std::end(v));
+    }
+}
+
+// The outline of a stick part, fading with it.
+void UiRenderer::AddRim(const engine::Image& image, const engine::UiRect& rect) {
+    const float shown = std::clamp(image.drawColor().a * 2.5f, 0.0f, 1.0f);
+    if (shown <= 0.001f || !IsRoundSprite(image.sprite))
+        return;
+    const float w = std::max(kRimMin, kRimShare * std::min(rect.size.x, rect.size.y));
+    AddRing(rect, -w, 0.0f, kRimLight * glm::vec4(1, 1, 1, shown));
+    AddRing(rect, 0.0f, w, kRimDark * glm::vec4(1, 1, 1, shown));
 }
 
 void UiRenderer::AddImage(const engine::Image& image, const engine::UiRect& rect) {

@@ -2,8 +2,9 @@
 //
 // Graphics come from Canvas::DrawList in screen pixels (origin bottom-left, as GL's window
 // coordinates); images are rectangles (round when their sprite is a circle), filled images show
-// their fill, texts are laid out in their rectangle with word wrap, alignment and bold runs,
-// scaled by the canvas scale factor. Consecutive graphics with the same clip share a draw call.
+// their fill, the movement sticks get a two-tone rim that shows on any floor, texts are laid out in
+// their rectangle with word wrap, alignment and bold runs, scaled by the canvas scale factor.
+// Consecutive graphics with the same clip share a draw call.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -18,6 +19,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -44,7 +46,9 @@ public:
 private:
     void AddRect(const engine::UiRect& r, const glm::vec4& color);
     void AddEllipse(const engine::UiRect& r, const glm::vec4& color, float fromTurn, float turns);
+    void AddRing(const engine::UiRect& r, float inner, float outer, const glm::vec4& color);
     void AddImage(const engine::Image& image, const engine::UiRect& rect);
+    void AddRim(const engine::Image& image, const engine::UiRect& rect);
     void AddText(const engine::Text& text, const engine::UiRect& rect, float scale);
     void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
                   const glm::vec4& color);
@@ -56,6 +60,7 @@ private:
     GLuint buffer_ = 0;
     GLsizeiptr capacity_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<const engine::RectTransform*> rimmed_;  // the sticks' parts, outlined
 };
 
 }  // namespace frontend

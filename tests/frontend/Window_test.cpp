@@ -12,6 +12,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
+#include "tests/frontend/Contrast.h"
 #include "tests/frontend/DemoScene.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
@@ -161,6 +162,37 @@ TEST_F(FrontendWindow, AppendedGlowMaterialOutlinesTheBox) {
     EXPECT_GT(changedNear, 40) << "a rim around the box";
     EXPECT_EQ(changedFar, 0);
     EXPECT_TRUE(IsYellow(Pixel(OnScreen(scene.box->transform->position()))) == false);
+}
+
+// The stick stands out from whatever floor is under it: just inside or just outside its rim
+// one of the two rings differs from the floor by at least 3:1, all round.
+TEST_F(FrontendWindow, JoystickRimShowsOnAnyFloor) {
+    const glm::vec3 floors[] = {{1, 1, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0.85f, 0.88f, 0.92f}};
+    auto* floor = engine::GameObject::Find("Floor")->GetComponent<engine::MeshRenderer>();
+    Frames(1);  // lays the canvas out
+    const engine::UiRect rect = engine::PointerRouter::RectOf(scene.stick->background);
+    ASSERT_GT(rect.size.x, 40);
+    const float radius = rect.size.x * 0.5f;
+    const float rim = std::max(1.5f, 0.03f * rect.size.x);
+    for (const glm::vec3& ground : floors) {
+        SCOPED_TRACE(testing::Message()
+                     << "floor " << ground.r << ", " << ground.g << ", " << ground.b);
+        floor->materials = {engine::MakeMaterial("Floor", glm::vec4(ground, 1), "Unlit/Color")};
+        scene.camera->backgroundColor = glm::vec4(ground, 1);
+        Frames(2);
+        auto colour = [&](float out, float turn) {
+            const float a = turn * 6.2831853f;
+            const Rgb c =
+                Pixel(rect.center() + glm::vec2(std::sin(a), std::cos(a)) * (radius + out));
+            return glm::vec3(c.r, c.g, c.b) / 255.0f;
+        };
+        for (float turn = 0.0f; turn < 1.0f; turn += 1.0f / 16.0f) {
+            const glm::vec3 under = colour(rim * 4.0f, turn);
+            const float best = std::max(ContrastRatio(colour(rim * 0.5f, turn), under),
+                                        ContrastRatio(colour(-rim * 0.5f, turn), under));
+            EXPECT_GE(best, 3.0f) << "at " << turn << " of a turn";
+        }
+    }
 }
 
 TEST_F(FrontendWindow, BlendShapesBendTheMeshAndHandGoalsShowMarkers) {
