@@ -24,6 +24,8 @@ constexpr glm::vec4 kRimDark{0.06f, 0.07f, 0.1f, 0.8f};
 constexpr glm::vec4 kRimLight{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr float kRimShare = 0.03f;  // of the control's width, for each ring
 constexpr float kRimMin = 1.5f;     // pixels
+// The smallest text, in canvas units: 12 sp on a 1920x1080 layout for a 640x360 dp phone.
+constexpr float kMinFontUnits = 36.0f;
 
 bool IsRoundSprite(const std::string& sprite) {
     std::string lower(sprite);
@@ -78,7 +80,8 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
     glUniform2f(programs_->ui().screen, static_cast<float>(size.x), static_cast<float>(size.y));
     glUniform1i(programs_->ui().atlas, 0);
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, atlas_.texture());
+    atlas_.BeginFrame();
+    atlas_.Upload();
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 
@@ -136,6 +139,7 @@ void UiRenderer::Flush(bool clipped, const engine::UiRect& clip, FrameStats& sta
     } else {
         glDisable(GL_SCISSOR_TEST);
     }
+    atlas_.Upload();  // glyphs baked for this batch
     const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(Vertex));
     if (bytes > capacity_) {
         capacity_ = std::max(bytes, capacity_ * 2);
@@ -230,11 +234,13 @@ void UiRenderer::AddImage(const engine::Image& image, const engine::UiRect& rect
         AddRect(shown, color);
 }
 
-void UiRenderer::AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
+void UiRenderer::AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top,
                           const glm::vec4& color) {
-    // Layout runs y down from the rect's top; the screen runs y up.
-    const glm::vec2 lo(pen.x + g.min.x * scale, top - (pen.y + g.max.y * scale));
-    const glm::vec2 hi(pen.x + g.max.x * scale, top - (pen.y + g.min.y * scale));
+    // Layout runs y down from the rect's top; the screen runs y up. The pen stands on a whole
+    // pixel, so the glyph's texels land on pixels one to one.
+    const glm::vec2 at(std::round(pen.x), std::round(top - pen.y));
+    const glm::vec2 lo(at.x + g.min.x, at.y - g.max.y);
+    const glm::vec2 hi(at.x + g.max.x, at.y - g.min.y);
     const Vertex v[6] = {
         {lo, {g.uvMin.x, g.uvMax.y}, color}, {{hi.x, lo.y}, {g.uvMax.x, g.uvMax.y}, color},
         {hi, {g.uvMax.x, g.uvMin.y}, color}, {lo, {g.uvMin.x, g.uvMax.y}, color},
@@ -246,9 +252,11 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
     const glm::vec4 color = text.drawColor();
     if (color.a <= 0.001f)
         return;
-    const float s = static_cast<float>(text.fontSize) * scale / TextAtlas::kBaseSize;
-    if (s <= 0.0f)
+    if (text.fontSize <= 0 || scale <= 0.0f)
         return;
+    // Drawn at a whole pixel size, never below the smallest readable one.
+    const float px = std::round(std::max(static_cast<float>(text.fontSize), kMinFontUnits) * scale);
+    const float s = px / TextAtlas::kBaseSize;
 
     std::vector<LaidGlyph> glyphs;
     for (const engine::TextRun& run : text.Runs())
@@ -256,7 +264,7 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
             glyphs.push_back({cp, run.bold ? FontFace::Bold : FontFace::Regular});
 
     // Word wrap: break at the last space that keeps the line inside the rect.
-    auto width = [&](const LaidGlyph& g) { return atlas_.Glyph(g.face, g.codePoint).advance * s; };
+    auto width = [&](const LaidGlyph& g) { return atlas_.Glyph(g.face, g.codePoint, px).advance; };
     std::vector<std::vector<LaidGlyph>> lines(1);
     float lineWidth = 0.0f;
     for (const LaidGlyph& g : glyphs) {
@@ -306,10 +314,10 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
         else if (column == 2)
             x = rect.max().x - w;
         for (const LaidGlyph& g : line) {
-            const GlyphQuad q = atlas_.Glyph(g.face, g.codePoint);
+            const GlyphQuad q = atlas_.Glyph(g.face, g.codePoint, px);
             if (g.codePoint != ' ')
-                AddGlyph(q, {x, y}, s, top, color);
-            x += q.advance * s;
+                AddGlyph(q, {x, y}, top, color);
+            x += q.advance;
         }
         y += lineHeight;
     }

@@ -2,9 +2,10 @@
 //
 // Graphics come from Canvas::DrawList in screen pixels (origin bottom-left, as GL's window
 // coordinates); images are rectangles (round when their sprite is a circle), filled images show
-// their fill, the movement sticks get a two-tone rim that shows on any floor, texts are laid out in
-// their rectangle with word wrap, alignment and bold runs, scaled by the canvas scale factor.
-// Consecutive graphics with the same clip share a draw call.
+// their fill, and the movement sticks get a two-tone rim that shows on any floor. Texts are laid
+// out in their rectangle with word wrap, alignment and bold runs, at their size times the
+// canvas scale factor, rounded to whole pixels and never below 12 sp, and drawn from glyphs
+// baked at that pixel size. Consecutive graphics with the same clip share a draw call.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -50,8 +51,7 @@ private:
     void AddImage(const engine::Image& image, const engine::UiRect& rect);
     void AddRim(const engine::Image& image, const engine::UiRect& rect);
     void AddText(const engine::Text& text, const engine::UiRect& rect, float scale);
-    void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
-                  const glm::vec4& color);
+    void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top, const glm::vec4& color);
     void Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats);
 
     const ShaderPrograms* programs_ = nullptr;
