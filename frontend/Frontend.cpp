@@ -282,6 +282,11 @@ bool Session::Frame(double seconds, Capture capture) {
     return true;
 }
 
+void Session::ShowGlyphs(bool on) {
+    if (impl_->ui)
+        impl_->ui->showGlyphs = on;
+}
+
 void Session::Draw() {
     impl_->drawnThisFrame = true;
     stats_ = {};

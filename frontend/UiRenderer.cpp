@@ -24,6 +24,12 @@ constexpr glm::vec4 kRimDark{0.06f, 0.07f, 0.1f, 0.8f};
 constexpr glm::vec4 kRimLight{1.0f, 1.0f, 1.0f, 0.9f};
 constexpr float kRimShare = 0.03f;  // of the control's width, for each ring
 constexpr float kRimMin = 1.5f;     // pixels
+// A text with nothing solid drawn behind it gets a plate of the opposite lightness, so it keeps
+// 4.5:1 over whatever the 3D view shows there.
+constexpr glm::vec4 kPlateLight{1.0f, 1.0f, 1.0f, 0.75f};
+constexpr glm::vec4 kPlateDark{0.04f, 0.05f, 0.09f, 0.72f};
+constexpr float kBackingAlpha = 0.75f;  // a graphic this opaque backs the text on it
+constexpr float kPlatePad = 0.18f;      // of the text's pixel size, round the block
 // The smallest text, in canvas units: 12 sp on a 1920x1080 layout for a 640x360 dp phone.
 constexpr float kMinFontUnits = 36.0f;
 
@@ -33,6 +39,21 @@ bool IsRoundSprite(const std::string& sprite) {
                    [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     return lower.find("circle") != std::string::npos || lower.find("knob") != std::string::npos ||
            lower.find("round") != std::string::npos;
+}
+
+// The largest rect inside the ellipse in `r`.
+engine::UiRect InscribedRect(const engine::UiRect& r) {
+    const glm::vec2 half = r.size * (0.5f * 0.70710678f);
+    return {r.center() - half, half * 2.0f};
+}
+
+bool Contains(const engine::UiRect& outer, const glm::vec2& lo, const glm::vec2& hi) {
+    return outer.min.x <= lo.x && outer.min.y <= lo.y && outer.max().x >= hi.x &&
+           outer.max().y >= hi.y;
+}
+
+float Lightness(const glm::vec4& c) {
+    return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
 }
 
 struct LaidGlyph {
@@ -86,6 +107,7 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
     glBindBuffer(GL_ARRAY_BUFFER, buffer_);
 
     rimmed_.clear();
+    backings_.clear();
     for (const engine::Joystick* stick : engine::FindObjectsOfType<engine::Joystick>()) {
         if (!stick->isActiveAndEnabled())
             continue;
@@ -113,12 +135,17 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
             const engine::UiRect rect = rt->GetScreenRect();
             if (const auto* image = dynamic_cast<const engine::Image*>(item.graphic)) {
                 AddImage(*image, rect);
+                if (image->drawColor().a >= kBackingAlpha)
+                    backings_.push_back(IsRoundSprite(image->sprite) ? InscribedRect(rect) : rect);
                 if (std::find(rimmed_.begin(), rimmed_.end(), rt) != rimmed_.end())
                     AddRim(*image, rect);
             } else if (const auto* text = dynamic_cast<const engine::Text*>(item.graphic))
                 AddText(*text, rect, scale);
-            else
+            else {
                 AddRect(rect, item.graphic->drawColor());
+                if (item.graphic->drawColor().a >= kBackingAlpha)
+                    backings_.push_back(rect);
+            }
         }
         Flush(clipped, clip, stats);
     }
@@ -248,6 +275,20 @@ void UiRenderer::AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top,
     vertices_.insert(vertices_.end(), std::begin(v), std::end(v));
 }
 
+// A plate of the opposite lightness behind a text block that nothing solid backs.
+void UiRenderer::AddPlate(const glm::vec2& lo, const glm::vec2& hi, float px,
+                          const glm::vec4& color) {
+    if (hi.x <= lo.x)
+        return;
+    for (const engine::UiRect& b : backings_)
+        if (Contains(b, lo, hi))
+            return;
+    const float pad = std::round(px * kPlatePad);
+    const glm::vec4 plate = Lightness(color) < 0.45f ? kPlateLight : kPlateDark;
+    AddRect(engine::UiRect::FromMinMax(lo - glm::vec2(pad), hi + glm::vec2(pad)),
+            plate * glm::vec4(1, 1, 1, std::clamp(color.a, 0.0f, 1.0f)));
+}
+
 void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, float scale) {
     const glm::vec4 color = text.drawColor();
     if (color.a <= 0.001f)
@@ -303,6 +344,20 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
         top = rect.center().y + blockHeight * 0.5f;
     else if (row == 2)
         top = rect.min.y + blockHeight;
+    // The block the lines fill, for the plate behind it.
+    float widest = 0.0f;
+    for (const auto& line : lines) {
+        float w = 0.0f;
+        for (const LaidGlyph& g : line)
+            w += width(g);
+        widest = std::max(widest, w);
+    }
+    float left = rect.min.x;
+    if (column == 1)
+        left = rect.center().x - widest * 0.5f;
+    else if (column == 2)
+        left = rect.max().x - widest;
+    AddPlate({left, top - blockHeight}, {left + widest, top}, px, color);
     float y = atlas_.ascent() * s;
     for (const auto& line : lines) {
         float w = 0.0f;
@@ -315,7 +370,7 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
             x = rect.max().x - w;
         for (const LaidGlyph& g : line) {
             const GlyphQuad q = atlas_.Glyph(g.face, g.codePoint, px);
-            if (g.codePoint != ' ')
+            if (g.codePoint != ' ' && showGlyphs)
                 AddGlyph(q, {x, y}, top, color);
             x += q.advance;
         }

@@ -5,7 +5,9 @@
 // their fill, and the movement sticks get a two-tone rim that shows on any floor. Texts are laid
 // out in their rectangle with word wrap, alignment and bold runs, at their size times the
 // canvas scale factor, rounded to whole pixels and never below 12 sp, and drawn from glyphs
-// baked at that pixel size. Consecutive graphics with the same clip share a draw call.
+// baked at that pixel size. A text that no solid graphic backs gets a plate of the opposite
+// lightness behind it, so it reads over any part of the 3D view. Consecutive graphics with the same
+// clip share a draw call.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -37,6 +39,8 @@ public:
     engine::Status Init(const ShaderPrograms& programs, const std::string& fontDir);
     // Draws the canvases of the current world into the bound framebuffer of `size` pixels.
     void Draw(glm::ivec2 size, FrameStats& stats);
+    // Off: everything but the glyphs is drawn (to see what lies behind the texts).
+    bool showGlyphs = true;
 
     struct Vertex {
         glm::vec2 position;
@@ -51,6 +55,7 @@ private:
     void AddImage(const engine::Image& image, const engine::UiRect& rect);
     void AddRim(const engine::Image& image, const engine::UiRect& rect);
     void AddText(const engine::Text& text, const engine::UiRect& rect, float scale);
+    void AddPlate(const glm::vec2& lo, const glm::vec2& hi, float px, const glm::vec4& color);
     void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top, const glm::vec4& color);
     void Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats);
 
@@ -60,7 +65,9 @@ private:
     GLuint buffer_ = 0;
     GLsizeiptr capacity_ = 0;
     std::vector<Vertex> vertices_;
-    std::vector<const engine::RectTransform*> rimmed_;  // the sticks' parts, outlined
+    std::vector<const engine::RectTransform*> rimmed_;
+    std::vector<engine::UiRect>
+        backings_;  // solid graphics drawn so far this frame  // the sticks' parts, outlined
 };
 
 }  // namespace frontend

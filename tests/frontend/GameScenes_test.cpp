@@ -19,10 +19,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/OutlineAnimation.h"
+#include "tests/frontend/Contrast.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 #include "tests/shared/ScrambledEggs.h"
@@ -81,6 +83,43 @@ protected:
             }
         return seen.size();
     }
+    // Every text on screen reads against what is drawn behind it. The frame is drawn twice
+    // with the clock held, with and without the texts' glyphs: where they differ a glyph is, and
+    // there the text's colour keeps at least 4.5:1 against the pixel behind it.
+    void ExpectTextsReadable() {
+        std::vector<engine::Text*> shown;
+        for (engine::Text* t : engine::FindObjectsOfType<engine::Text>())
+            if (t->isActiveAndEnabled() && !t->plainText().empty() && t->drawColor().a > 0.01f)
+                shown.push_back(t);
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> behind = session->capturedPixels();
+        session->ShowGlyphs(true);
+        const glm::vec2 screen(session->drawableSize());
+        for (engine::Text* t : shown) {
+            const engine::UiRect rect = engine::PointerRouter::RectOf(t->rectTransform());
+            const glm::vec2 lo = glm::max(rect.min, glm::vec2(0.0f));
+            const glm::vec2 hi = glm::min(rect.max(), screen - 1.0f);
+            float worst = 21.0f;
+            int glyphPixels = 0;
+            for (float y = lo.y; y <= hi.y; y += 1.0f)
+                for (float x = lo.x; x <= hi.x; x += 1.0f) {
+                    const Rgb a = PixelOf(with, {x, y});
+                    const Rgb b = PixelOf(behind, {x, y});
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6)
+                        continue;
+                    ++glyphPixels;
+                    const glm::vec3 under = glm::vec3(b.r, b.g, b.b) / 255.0f;
+                    worst = std::min(worst, ContrastRatio(Over(t->drawColor(), under), under));
+                }
+            EXPECT_GT(glyphPixels, 0) << "'" << t->plainText() << "' is drawn";
+            EXPECT_GE(worst, 4.5f) << "'" << t->plainText() << "' (" << t->gameObject->name
+                                   << ") at " << rect.min.x << ", " << rect.min.y;
+        }
+    }
     // The first object of that name in the active scene, inactive ones included.
     static engine::GameObject* Named(const std::string& name) {
         for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
@@ -105,6 +144,7 @@ TEST_F(GameScenesWindow, MenuDrawsItsHomePanelAndPlayButton) {
     world.LoadSceneImmediately(content::kMenuScene);
     Frames(5, "menu.png");
     EXPECT_GT(Colours(), 8u) << "not a blank screen";
+    ExpectTextsReadable();
     engine::GameObject* play = Named("PlayButton");
     ASSERT_NE(play, nullptr);
     const engine::UiRect rect =
@@ -126,6 +166,7 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
     // The recipe turns the view onto the pan in its first frames; the look ray then offers Pick.
     Frames(60, "kitchen.png");
     EXPECT_GT(Colours(), 12u);
+    ExpectTextsReadable();
 
     engine::GameObject* pick = Named("Pick_Button");
     ASSERT_NE(pick, nullptr);
