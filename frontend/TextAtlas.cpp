@@ -97,8 +97,11 @@ void TextAtlas::Reset() {
 }
 
 void TextAtlas::BeginFrame() {
-    if (!full_)
+    ++framesSinceReset_;
+    // Sizes that never fit together would otherwise rebake every frame.
+    if (!full_ || framesSinceReset_ < kFramesBetweenResets)
         return;
+    framesSinceReset_ = 0;
     Reset();
     for (int f = 0; f < 2; ++f)
         for (int r = 0; r < kRangeCount; ++r)

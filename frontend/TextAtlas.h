@@ -5,10 +5,11 @@
 // is drawn crisp at its size, one texel to one pixel; a size keeps its glyphs until the atlas
 // is full. Each size bakes the ranges in use: ASCII, Latin-1 and the arrows U+2190..2199. The
 // base size (kBaseSize) is always there: while the atlas is full, a new size is drawn scaled
-// from the baked size nearest to it, and at the next frame the atlas is emptied so the sizes in
-// use are baked afresh. Sizes beyond kMaxPixelSize are scaled from that one. The atlas also
-// holds a small white patch, so the UI pass draws plain rectangles and glyphs from one texture
-// in one draw call. Baking happens in memory; Upload sends what changed to GL.
+// from the baked size nearest to it, and at a later frame (at most once a second) the atlas is
+// emptied so the sizes in use are baked afresh. Sizes beyond kMaxPixelSize are scaled from that
+// one. The atlas also holds a small white patch, so the UI pass draws plain rectangles and
+// glyphs from one texture in one draw call. Baking happens in memory; Upload sends what changed
+// to GL.
 #pragma once
 
 #include <cstdint>
@@ -41,7 +42,8 @@ public:
     static constexpr float kBaseSize = 40.0f;  // the size the line metrics are given at
     static constexpr int kMinPixelSize = 6;
     static constexpr int kMaxPixelSize = 128;
-    static constexpr int kAtlasSize = 2048;  // texels a side: 4 MB in memory and on the GPU
+    static constexpr int kAtlasSize = 2048;          // texels a side: 4 MB in memory and on the GPU
+    static constexpr int kFramesBetweenResets = 60;  // at most one emptying a second
 
     TextAtlas();
     ~TextAtlas();
@@ -90,6 +92,7 @@ private:
     GLuint texture_ = 0;
     bool dirty_ = true;
     bool full_ = false;
+    int framesSinceReset_ = 0;
     float ascent_ = 0.0f;
     float lineHeight_ = 0.0f;
     glm::vec2 whiteUv_{0.0f};

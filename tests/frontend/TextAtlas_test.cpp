@@ -52,7 +52,7 @@ TEST_F(TextAtlasTest, LatinOneAndArrowsAreThereAtAnySize) {
 }
 
 // Asking for every size there is fills the atlas; texts still draw (scaled from a near size)
-// and the next frame starts over with room for the sizes in use.
+// and a later frame starts over with room for the sizes in use.
 TEST_F(TextAtlasTest, AFullAtlasStillDrawsAndMakesRoomNextFrame) {
     for (int px = TextAtlas::kMinPixelSize; px <= TextAtlas::kMaxPixelSize && !atlas.full(); ++px)
         for (const std::uint32_t cp : {65u, 0xE9u, 0x2192u})
@@ -63,7 +63,8 @@ TEST_F(TextAtlasTest, AFullAtlasStillDrawsAndMakesRoomNextFrame) {
     EXPECT_GT(OnScreen(scaled).x, 40.0f) << "drawn from a near size";
     EXPECT_GT(scaled.advance, 0.0f);
 
-    atlas.BeginFrame();
+    for (int f = 0; f < TextAtlas::kFramesBetweenResets; ++f)
+        atlas.BeginFrame();
     EXPECT_FALSE(atlas.full());
     const GlyphQuad exact = atlas.Glyph(FontFace::Regular, 'W', 127.0f);
     EXPECT_EQ(OnScreen(exact), InAtlas(exact));
