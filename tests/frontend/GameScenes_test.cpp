@@ -45,8 +45,8 @@ protected:
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
         content::RegisterScenes();
         WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
+        options.width = windowSize.x;
+        options.height = windowSize.y;
         options.vsync = false;
         options.sound = false;
         auto opened = Session::Open(world, options);
@@ -136,8 +136,15 @@ protected:
         return nullptr;
     }
 
+    glm::ivec2 windowSize{1280, 720};
     engine::World world;
     std::unique_ptr<Session> session;
+};
+
+// The smallest window: texts still read.
+class SmallGameScenesWindow : public GameScenesWindow {
+protected:
+    SmallGameScenesWindow() { windowSize = {480, 270}; }
 };
 
 TEST_F(GameScenesWindow, MenuDrawsItsHomePanelAndPlayButton) {
@@ -271,6 +278,19 @@ TEST_F(GameScenesWindow, SameMouseDragTurnsTheKitchenCameraAlikeAtAnyFrameRate) 
     EXPECT_NEAR(turns[0], 39.0f * cam->lookSensitivity, 1e-3f) << "30 fps";
     EXPECT_NEAR(turns[1], turns[0], 1e-3f) << "60 fps";
     EXPECT_NEAR(turns[2], turns[0], 1e-3f) << "144 fps";
+}
+
+TEST_F(SmallGameScenesWindow, MenuAndKitchenTextsReadAt480x270) {
+    world.LoadSceneImmediately(content::kMenuScene);
+    Frames(5, "menu-small.png");
+    ExpectTextsReadable();
+
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    Frames(60, "kitchen-small.png");
+    ExpectTextsReadable();
 }
 
 }  // namespace

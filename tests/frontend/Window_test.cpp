@@ -195,6 +195,39 @@ TEST_F(FrontendWindow, JoystickRimShowsOnAnyFloor) {
     }
 }
 
+// However small a text asks to be, it is drawn at least 12 sp: 36 units of the 1920x1080 layout
+// (a 640x360 dp phone), so 18 px in this 960x540 window.
+TEST_F(FrontendWindow, TinyTextIsDrawnAtTwelveSpAtLeast) {
+    scene.title->text = "Hello Dayshift";
+    auto inkHeight = [&](int fontSize) {
+        scene.title->fontSize = fontSize;
+        session->ShowGlyphs(true);
+        Frames(1);
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        Frames(1);
+        const std::vector<std::uint8_t>& without = session->capturedPixels();
+        const glm::ivec2 size = session->drawableSize();
+        const engine::UiRect rect = engine::PointerRouter::RectOf(scene.title->rectTransform());
+        float lo = 1e9f, hi = -1e9f;
+        for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max().y); ++y)
+            for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max().x); ++x) {
+                const Rgb a = PixelAt(with, size, {x, y});
+                const Rgb b = PixelAt(without, size, {x, y});
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) {
+                    lo = std::min(lo, static_cast<float>(y));
+                    hi = std::max(hi, static_cast<float>(y));
+                }
+            }
+        session->ShowGlyphs(true);
+        return hi - lo + 1.0f;
+    };
+    const float tiny = inkHeight(10);
+    EXPECT_GE(tiny, 18.0f * 0.8f) << "from the top of 'H' to the bottom of 'y'";
+    EXPECT_NEAR(inkHeight(36), tiny, 0.5f) << "10 is drawn as 36";
+    EXPECT_GT(inkHeight(56), tiny + 6.0f);
+}
+
 TEST_F(FrontendWindow, BlendShapesBendTheMeshAndHandGoalsShowMarkers) {
     world.BeginConstruction();
     engine::GameObject* body = engine::GameObject::Create("Body");
