@@ -41,7 +41,7 @@ class TextAtlas {
 public:
     static constexpr float kBaseSize = 40.0f;  // the size the line metrics are given at
     static constexpr int kMinPixelSize = 6;
-    static constexpr int kMaxPixelSize = 128;
+    static constexpr int kMaxPixelSize = 192;        // a 1440p title
     static constexpr int kAtlasSize = 2048;          // texels a side: 4 MB in memory and on the GPU
     static constexpr int kFramesBetweenResets = 60;  // at most one emptying a second
 
