@@ -291,6 +291,11 @@ bool Session::Frame(double seconds, Capture capture) {
     return !world_.quitRequested();
 }
 
+void Session::ShowGlyphs(bool on) {
+    if (impl_->ui)
+        impl_->ui->showGlyphs = on;
+}
+
 void Session::Draw() {
     impl_->drawnThisFrame = true;
     stats_ = {};

@@ -77,6 +77,9 @@ public:
     bool focusPaused() const { return focusPaused_; }
     bool fullscreen() const;
     void ToggleFullscreen();
+    // Off: the frames are drawn without the texts' glyphs (their plates stay), to see what lies
+    // behind them.
+    void ShowGlyphs(bool on);
 
 private:
     struct Impl;

@@ -25,7 +25,13 @@ struct GroupKey {
 };
 
 constexpr float kGlowWidth = 0.04f;
-constexpr float kGlowTint = 0.8f;  // of the glow colour at full pulse
+constexpr float kGlowPulseTop = 0.75f;  // the pulse's alpha at its brightest
+// The pulse swings the glow between clearly seen and bright, never out: at its trough the
+// outline still shows at this strength, and the item keeps some of the glow's colour.
+constexpr float kGlowLow = 0.6f;
+constexpr float kGlowHigh = 0.95f;
+constexpr float kGlowTintLow = 0.3f;
+constexpr float kGlowTintHigh = 0.6f;
 constexpr float kHandSize = 0.09f;
 const glm::vec4 kHandColor{0.93f, 0.74f, 0.6f, 1.0f};
 const glm::vec4 kNoMaterialColor{0.8f, 0.8f, 0.8f, 1.0f};
@@ -176,25 +182,28 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         bool drewSurface = false;
         // A glowing object also takes on some of the glow's colour with its pulse, so it reads
         // as lit up even where its outline is hidden behind other things.
-        glm::vec4 tint(0.0f);
+        const engine::Material* glow = nullptr;
         for (const auto& m : r->materials)
             if (m && IsGlow(*m))
-                tint = m->color();
+                glow = m.get();
+        const float pulse = glow ? std::clamp(glow->color().a / kGlowPulseTop, 0.0f, 1.0f) : 0.0f;
         for (const auto& m : r->materials) {
             if (!m)
                 continue;
             glm::vec4 c = m->color();
-            if (!IsGlow(*m) && tint.a > 0.001f)
-                c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(tint), kGlowTint * tint.a), c.a);
             if (IsGlow(*m)) {
-                if (c.a > 0.001f)
-                    groups[{Pass::Glow, key}].push_back(
-                        {model,
-                         c,
-                         {kGlowWidth * (1.0f + c.a), bend.x, bend.y, 1.0f},
-                         glm::vec4(round, 0.0f)});
+                c.a = glm::mix(kGlowLow, kGlowHigh, pulse);
+                groups[{Pass::Glow, key}].push_back(
+                    {model,
+                     c,
+                     {kGlowWidth * (1.0f + pulse * 0.75f), bend.x, bend.y, 1.0f},
+                     glm::vec4(round, 0.0f)});
                 continue;
             }
+            if (glow)
+                c = glm::vec4(glm::mix(glm::vec3(c), glm::vec3(glow->color()),
+                                       glm::mix(kGlowTintLow, kGlowTintHigh, pulse)),
+                              c.a);
             const bool transparent = m->renderQueue >= engine::render_queue::kTransparent;
             const Pass pass = transparent ? Pass::Transparent : Pass::Opaque;
             groups[{pass, key}].push_back({model,

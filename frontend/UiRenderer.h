@@ -2,8 +2,12 @@
 //
 // Graphics come from Canvas::DrawList in screen pixels (origin bottom-left, as GL's window
 // coordinates); images are rectangles (round when their sprite is a circle), filled images show
-// their fill, texts are laid out in their rectangle with word wrap, alignment and bold runs,
-// scaled by the canvas scale factor. Consecutive graphics with the same clip share a draw call.
+// their fill, and the movement sticks get a two-tone rim that shows on any floor. Texts are laid
+// out in their rectangle with word wrap, alignment and bold runs, at their size times the
+// canvas scale factor, rounded to whole pixels and never below 12 sp, and drawn from glyphs
+// baked at that pixel size. A text that no solid graphic backs gets a plate of the opposite
+// lightness behind it, so it reads over any part of the 3D view. Consecutive graphics with the same
+// clip share a draw call.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -18,6 +22,7 @@
 
 namespace engine {
 class Image;
+class RectTransform;
 class Text;
 }  // namespace engine
 
@@ -34,6 +39,8 @@ public:
     engine::Status Init(const ShaderPrograms& programs, const std::string& fontDir);
     // Draws the canvases of the current world into the bound framebuffer of `size` pixels.
     void Draw(glm::ivec2 size, FrameStats& stats);
+    // Off: everything but the glyphs is drawn (to see what lies behind the texts).
+    bool showGlyphs = true;
 
     struct Vertex {
         glm::vec2 position;
@@ -44,10 +51,12 @@ public:
 private:
     void AddRect(const engine::UiRect& r, const glm::vec4& color);
     void AddEllipse(const engine::UiRect& r, const glm::vec4& color, float fromTurn, float turns);
+    void AddRing(const engine::UiRect& r, float inner, float outer, const glm::vec4& color);
     void AddImage(const engine::Image& image, const engine::UiRect& rect);
+    void AddRim(const engine::Image& image, const engine::UiRect& rect);
     void AddText(const engine::Text& text, const engine::UiRect& rect, float scale);
-    void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float scale, float top,
-                  const glm::vec4& color);
+    void AddPlate(const glm::vec2& lo, const glm::vec2& hi, float px, const glm::vec4& color);
+    void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top, const glm::vec4& color);
     void Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats);
 
     const ShaderPrograms* programs_ = nullptr;
@@ -56,6 +65,9 @@ private:
     GLuint buffer_ = 0;
     GLsizeiptr capacity_ = 0;
     std::vector<Vertex> vertices_;
+    std::vector<const engine::RectTransform*> rimmed_;
+    std::vector<engine::UiRect>
+        backings_;  // solid graphics drawn so far this frame  // the sticks' parts, outlined
 };
 
 }  // namespace frontend

@@ -10,8 +10,10 @@ void TouchField::OnPointerDown(const PointerEventData& e) {
 }
 
 void TouchField::OnDrag(const PointerEventData& e) {
-    if (Pressed && e.pointerId == pointerId_)
+    if (Pressed && e.pointerId == pointerId_) {
         moved_ += e.delta;
+        untaken_ += e.delta;
+    }
 }
 
 void TouchField::OnPointerUp(const PointerEventData& e) {
@@ -24,10 +26,17 @@ void TouchField::Update() {
     moved_ = glm::vec2(0.0f);
 }
 
+glm::vec2 TouchField::TakeDrag() {
+    const glm::vec2 drag = untaken_;
+    untaken_ = glm::vec2(0.0f);
+    return drag;
+}
+
 void TouchField::OnDisable() {
     Pressed = false;
     TouchDist = glm::vec2(0.0f);
     moved_ = glm::vec2(0.0f);
+    untaken_ = glm::vec2(0.0f);
 }
 
 }  // namespace engine

@@ -5,6 +5,9 @@
 // input phase, and it is zero in a frame where the finger did not move (or nothing presses
 // the field). Pressed is true while a finger that went down on the field is held. Switching
 // the field off clears both.
+//
+// TakeDrag hands on every bit of drag gathered since it was last called, however the frames and
+// the physics steps line up, so a reader that takes it once per frame turns by each drag once.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -29,11 +32,14 @@ public:
     void OnPointerUp(const PointerEventData& e) override;
     // Every frame: publishes this frame's drag as TouchDist.
     void Update() override;
+    // The drag gathered since the last call (zero when the finger did not move); clears it.
+    glm::vec2 TakeDrag();
     // Each time it stops: not pressed, no distance.
     void OnDisable() override;
 
 private:
     glm::vec2 moved_{0.0f};
+    glm::vec2 untaken_{0.0f};
     int pointerId_ = 0;
 };
 

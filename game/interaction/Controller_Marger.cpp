@@ -32,8 +32,7 @@ void Controller_Marger::FixedUpdate() {
         curent_Length = 0.0f;
     }
 
-    if (StaticVariables::Is_In_Dialog_Mode || StaticVariables::Is_Level_Complete ||
-        StaticVariables::Is_Level_Fail) {
+    if (Frozen()) {
         Reset_Controll_Data();
         return;
     }
@@ -48,12 +47,37 @@ void Controller_Marger::FixedUpdate() {
     }
     StaticVariables::Joy_Stick_Input =
         glm::vec2(Move_Joy_Stick->Horizontal(), Move_Joy_Stick->Vertical());
-    StaticVariables::Mouse_Look_Input = _FixedTouchField->TouchDist;
+    PublishLook();
+}
+
+void Controller_Marger::Update() {
+    if (Frozen()) {
+        Reset_Controll_Data();
+        return;
+    }
+    if (_FixedTouchField)
+        PublishLook();
+}
+
+void Controller_Marger::OnEnable() {
+    if (_FixedTouchField)
+        _FixedTouchField->TakeDrag();
+}
+
+bool Controller_Marger::Frozen() const {
+    return StaticVariables::Is_In_Dialog_Mode || StaticVariables::Is_Level_Complete ||
+           StaticVariables::Is_Level_Fail;
+}
+
+void Controller_Marger::PublishLook() {
+    StaticVariables::Mouse_Look_Input = _FixedTouchField->TakeDrag();
 }
 
 void Controller_Marger::Reset_Controll_Data() {
     if (Move_Joy_Stick)
         Move_Joy_Stick->ResetStick();
+    if (_FixedTouchField)
+        _FixedTouchField->TakeDrag();
     StaticVariables::Joy_Stick_Input = glm::vec2(0.0f);
     StaticVariables::Mouse_Look_Input = glm::vec2(0.0f);
 }

@@ -6,6 +6,12 @@
 // stick is held: one every footStep_Length seconds and one more when it is let go. The
 // footstep test looks at the stick published in the previous step, so the sound trails the
 // thumb by one step.
+//
+// The look drag is published as the drag not yet handed on: each bit of drag reaches
+// Mouse_Look_Input once, in the frame it was made (after the input phase, before the cameras'
+// LateUpdate), and a physics step publishes only what came since. A frame may run no step or
+// several, so handing on the look area's per-frame TouchDist at each step would turn the camera
+// twice by one drag, or not at all.
 #pragma once
 
 #include <cstdint>
@@ -42,7 +48,11 @@ public:
 
     // Every physics step: footsteps, then the published input (zero while frozen).
     void FixedUpdate() override;
-    // Lets go of the stick and zeroes both published inputs.
+    // Every frame, after the input phase: publishes the look drag of this frame.
+    void Update() override;
+    // Drag gathered while the merger was off is dropped, not turned all at once.
+    void OnEnable() override;
+    // Lets go of the stick, drops the drag not yet handed on and zeroes both published inputs.
     void Reset_Controll_Data();
     // Plays a random clip other than the last one once on m_AudioSource.
     void PlayFootStepAudio();
@@ -52,6 +62,9 @@ public:
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
 private:
+    bool Frozen() const;
+    void PublishLook();
+
     std::mt19937 rng_{std::random_device{}()};
     bool warnedMissing_ = false;
 };

@@ -2,6 +2,7 @@
 // its HUD and the glowing pan, drawn by the real renderer under Xvfb.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -13,13 +14,18 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "game/interaction/OutlineAnimation.h"
+#include "tests/frontend/Contrast.h"
+#include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 #include "tests/shared/ScrambledEggs.h"
 
@@ -39,8 +45,8 @@ protected:
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
         content::RegisterScenes();
         WindowOptions options;
-        options.width = 1280;
-        options.height = 720;
+        options.width = windowSize.x;
+        options.height = windowSize.y;
         options.vsync = false;
         options.sound = false;
         auto opened = Session::Open(world, options);
@@ -77,6 +83,43 @@ protected:
             }
         return seen.size();
     }
+    // Every text on screen reads against what is drawn behind it. The frame is drawn twice
+    // with the clock held, with and without the texts' glyphs: where they differ a glyph is, and
+    // there the text's colour keeps at least 4.5:1 against the pixel behind it.
+    void ExpectTextsReadable() {
+        std::vector<engine::Text*> shown;
+        for (engine::Text* t : engine::FindObjectsOfType<engine::Text>())
+            if (t->isActiveAndEnabled() && !t->plainText().empty() && t->drawColor().a > 0.01f)
+                shown.push_back(t);
+        ASSERT_FALSE(shown.empty());
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> behind = session->capturedPixels();
+        session->ShowGlyphs(true);
+        const glm::vec2 screen(session->drawableSize());
+        for (engine::Text* t : shown) {
+            const engine::UiRect rect = engine::PointerRouter::RectOf(t->rectTransform());
+            const glm::vec2 lo = glm::max(rect.min, glm::vec2(0.0f));
+            const glm::vec2 hi = glm::min(rect.max(), screen - 1.0f);
+            float worst = 21.0f;
+            int glyphPixels = 0;
+            for (float y = lo.y; y <= hi.y; y += 1.0f)
+                for (float x = lo.x; x <= hi.x; x += 1.0f) {
+                    const Rgb a = PixelOf(with, {x, y});
+                    const Rgb b = PixelOf(behind, {x, y});
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6)
+                        continue;
+                    ++glyphPixels;
+                    const glm::vec3 under = glm::vec3(b.r, b.g, b.b) / 255.0f;
+                    worst = std::min(worst, ContrastRatio(Over(t->drawColor(), under), under));
+                }
+            EXPECT_GT(glyphPixels, 0) << "'" << t->plainText() << "' is drawn";
+            EXPECT_GE(worst, 4.5f) << "'" << t->plainText() << "' (" << t->gameObject->name
+                                   << ") at " << rect.min.x << ", " << rect.min.y;
+        }
+    }
     // The first object of that name in the active scene, inactive ones included.
     static engine::GameObject* Named(const std::string& name) {
         for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
@@ -93,14 +136,22 @@ protected:
         return nullptr;
     }
 
+    glm::ivec2 windowSize{1280, 720};
     engine::World world;
     std::unique_ptr<Session> session;
+};
+
+// The smallest window: texts still read.
+class SmallGameScenesWindow : public GameScenesWindow {
+protected:
+    SmallGameScenesWindow() { windowSize = {480, 270}; }
 };
 
 TEST_F(GameScenesWindow, MenuDrawsItsHomePanelAndPlayButton) {
     world.LoadSceneImmediately(content::kMenuScene);
     Frames(5, "menu.png");
     EXPECT_GT(Colours(), 8u) << "not a blank screen";
+    ExpectTextsReadable();
     engine::GameObject* play = Named("PlayButton");
     ASSERT_NE(play, nullptr);
     const engine::UiRect rect =
@@ -122,6 +173,7 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
     // The recipe turns the view onto the pan in its first frames; the look ray then offers Pick.
     Frames(60, "kitchen.png");
     EXPECT_GT(Colours(), 12u);
+    ExpectTextsReadable();
 
     engine::GameObject* pick = Named("Pick_Button");
     ASSERT_NE(pick, nullptr);
@@ -152,6 +204,15 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
         Frames(10, "kitchen-glow.png");
         glowing.push_back(session->capturedPixels());
     }
+    // The glow at the trough of its pulse, held there.
+    ASSERT_NE(glow->_Glow, nullptr);
+    auto* pulse = engine::Camera::main()->GetComponent<game::OutlineAnimation>();
+    ASSERT_NE(pulse, nullptr);
+    pulse->SetEnabled(false);
+    glm::vec4 colour = glow->_Glow->GetColor("_Color");
+    glow->_Glow->SetColor("_Color", glm::vec4(glm::vec3(colour), 0.0f));
+    Frames(2, "kitchen-glow-trough.png");
+    const std::vector<std::uint8_t> trough = session->capturedPixels();
     glow->Remove_Glowing();
     Frames(2, "kitchen-noglow.png");
     const std::vector<std::uint8_t> plain = session->capturedPixels();
@@ -166,6 +227,70 @@ TEST_F(GameScenesWindow, KitchenLevelOffersPickOnTheGlowingPan) {
             }
     EXPECT_GT(changed, 20) << "the glowing pan differs from the plain one around " << at.x << ", "
                            << at.y;
+    // Even at the trough of the pulse the outline is plainly there.
+    int outlined = 0;
+    for (int dy = -60; dy <= 60; dy += 3)
+        for (int dx = -90; dx <= 90; dx += 3) {
+            const Rgb a = PixelOf(trough, at + glm::vec2(dx, dy));
+            const Rgb b = PixelOf(plain, at + glm::vec2(dx, dy));
+            if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 90)
+                ++outlined;
+        }
+    EXPECT_GT(outlined, 20) << "the glow at its trough shows around " << at.x << ", " << at.y;
+}
+
+// A right-button drag of the mouse turns the kitchen camera as far at 30, 60 and 144 frames a
+// second, however its motion falls against the physics steps.
+TEST_F(GameScenesWindow, SameMouseDragTurnsTheKitchenCameraAlikeAtAnyFrameRate) {
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    Frames(60, "kitchen-look.png");  // the recipe's opening turn is over
+    engine::GameObject* camObject = Named("ThirdPersonCam");
+    ASSERT_NE(camObject, nullptr);
+    auto* cam = camObject->GetComponent<engine::ThirdPersonCamera>();
+    ASSERT_NE(cam, nullptr);
+    ASSERT_FALSE(cam->lockCamera);
+
+    const glm::ivec2 middle(640, 360);
+    const int motions[] = {7, 3, 11, 5, 9, 4};  // points, one burst a frame
+    std::vector<float> turns;
+    for (const double fps : {30.0, 60.0, 144.0}) {
+        const float before = cam->yaw;
+        PushMouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, middle);
+        ASSERT_TRUE(session->Frame(1.0 / fps));
+        for (const int dx : motions) {
+            SDL_Event e{};
+            e.type = SDL_MOUSEMOTION;
+            e.motion.state = SDL_BUTTON_RMASK;
+            e.motion.xrel = dx;
+            e.motion.x = middle.x;
+            e.motion.y = middle.y;
+            SDL_PushEvent(&e);
+            ASSERT_TRUE(session->Frame(1.0 / fps));
+        }
+        PushMouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, middle);
+        for (int f = 0; f < 5; ++f)
+            ASSERT_TRUE(session->Frame(1.0 / fps));
+        turns.push_back(std::remainder(cam->yaw - before, 360.0f));
+    }
+    EXPECT_NEAR(turns[0], 39.0f * cam->lookSensitivity, 1e-3f) << "30 fps";
+    EXPECT_NEAR(turns[1], turns[0], 1e-3f) << "60 fps";
+    EXPECT_NEAR(turns[2], turns[0], 1e-3f) << "144 fps";
+}
+
+TEST_F(SmallGameScenesWindow, MenuAndKitchenTextsReadAt480x270) {
+    world.LoadSceneImmediately(content::kMenuScene);
+    Frames(5, "menu-small.png");
+    ExpectTextsReadable();
+
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    Frames(60, "kitchen-small.png");
+    ExpectTextsReadable();
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
 #include "frontend/Frontend.h"
+#include "tests/frontend/Contrast.h"
 #include "tests/frontend/DemoScene.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
@@ -161,6 +162,70 @@ TEST_F(FrontendWindow, AppendedGlowMaterialOutlinesTheBox) {
     EXPECT_GT(changedNear, 40) << "a rim around the box";
     EXPECT_EQ(changedFar, 0);
     EXPECT_TRUE(IsYellow(Pixel(OnScreen(scene.box->transform->position()))) == false);
+}
+
+// The stick stands out from whatever floor is under it: just inside or just outside its rim
+// one of the two rings differs from the floor by at least 3:1, all round.
+TEST_F(FrontendWindow, JoystickRimShowsOnAnyFloor) {
+    const glm::vec3 floors[] = {{1, 1, 1}, {0, 0, 0}, {0.5f, 0.5f, 0.5f}, {0.85f, 0.88f, 0.92f}};
+    auto* floor = engine::GameObject::Find("Floor")->GetComponent<engine::MeshRenderer>();
+    Frames(1);  // lays the canvas out
+    const engine::UiRect rect = engine::PointerRouter::RectOf(scene.stick->background);
+    ASSERT_GT(rect.size.x, 40);
+    const float radius = rect.size.x * 0.5f;
+    const float rim = std::max(1.5f, 0.03f * rect.size.x);
+    for (const glm::vec3& ground : floors) {
+        SCOPED_TRACE(testing::Message()
+                     << "floor " << ground.r << ", " << ground.g << ", " << ground.b);
+        floor->materials = {engine::MakeMaterial("Floor", glm::vec4(ground, 1), "Unlit/Color")};
+        scene.camera->backgroundColor = glm::vec4(ground, 1);
+        Frames(2);
+        auto colour = [&](float out, float turn) {
+            const float a = turn * 6.2831853f;
+            const Rgb c =
+                Pixel(rect.center() + glm::vec2(std::sin(a), std::cos(a)) * (radius + out));
+            return glm::vec3(c.r, c.g, c.b) / 255.0f;
+        };
+        for (float turn = 0.0f; turn < 1.0f; turn += 1.0f / 16.0f) {
+            const glm::vec3 under = colour(rim * 4.0f, turn);
+            const float best = std::max(ContrastRatio(colour(rim * 0.5f, turn), under),
+                                        ContrastRatio(colour(-rim * 0.5f, turn), under));
+            EXPECT_GE(best, 3.0f) << "at " << turn << " of a turn";
+        }
+    }
+}
+
+// However small a text asks to be, it is drawn at least 12 sp: 36 units of the 1920x1080 layout
+// (a 640x360 dp phone), so 18 px in this 960x540 window.
+TEST_F(FrontendWindow, TinyTextIsDrawnAtTwelveSpAtLeast) {
+    scene.title->text = "Hello Dayshift";
+    auto inkHeight = [&](int fontSize) {
+        scene.title->fontSize = fontSize;
+        session->ShowGlyphs(true);
+        Frames(1);
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        Frames(1);
+        const std::vector<std::uint8_t>& without = session->capturedPixels();
+        const glm::ivec2 size = session->drawableSize();
+        const engine::UiRect rect = engine::PointerRouter::RectOf(scene.title->rectTransform());
+        float lo = 1e9f, hi = -1e9f;
+        for (int y = static_cast<int>(rect.min.y); y < static_cast<int>(rect.max().y); ++y)
+            for (int x = static_cast<int>(rect.min.x); x < static_cast<int>(rect.max().x); ++x) {
+                const Rgb a = PixelAt(with, size, {x, y});
+                const Rgb b = PixelAt(without, size, {x, y});
+                if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 60) {
+                    lo = std::min(lo, static_cast<float>(y));
+                    hi = std::max(hi, static_cast<float>(y));
+                }
+            }
+        session->ShowGlyphs(true);
+        return hi - lo + 1.0f;
+    };
+    const float tiny = inkHeight(10);
+    EXPECT_GE(tiny, 18.0f * 0.8f) << "from the top of 'H' to the bottom of 'y'";
+    EXPECT_NEAR(inkHeight(36), tiny, 0.5f) << "10 is drawn as 36";
+    EXPECT_GT(inkHeight(56), tiny + 6.0f);
 }
 
 TEST_F(FrontendWindow, BlendShapesBendTheMeshAndHandGoalsShowMarkers) {

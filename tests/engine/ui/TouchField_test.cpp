@@ -35,6 +35,23 @@ TEST_F(TouchFieldTest, TouchDistIsTheDragOfThisFrameOnly) {
     EXPECT_EQ(look->TouchDist, glm::vec2(0));
 }
 
+TEST_F(TouchFieldTest, TakeDragHandsOnEveryDragOnceAcrossFrames) {
+    router.PointerDown(0, kCenter);
+    Frame();
+    router.PointerMove(0, kCenter + glm::vec2(10, 0));
+    Frame();
+    router.PointerMove(0, kCenter + glm::vec2(25, -5));
+    Frame();
+    EXPECT_EQ(look->TakeDrag(), glm::vec2(25, -5)) << "what two frames gathered";
+    EXPECT_EQ(look->TakeDrag(), glm::vec2(0)) << "taken once";
+
+    router.PointerMove(0, kCenter + glm::vec2(30, -5));
+    Frame();
+    look->gameObject->SetActive(false);
+    look->gameObject->SetActive(true);
+    EXPECT_EQ(look->TakeDrag(), glm::vec2(0)) << "switching off drops it";
+}
+
 TEST_F(TouchFieldTest, SwitchingOffClearsPressAndDistance) {
     router.PointerDown(0, kCenter);
     Frame();

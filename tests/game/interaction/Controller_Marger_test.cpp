@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/TouchField.h"
@@ -77,9 +79,47 @@ TEST_F(ControllerMargerTest, PublishesTheStickAndTheLookDrag) {
     router.PointerDown(1, lookCentre);
     Step();
     router.PointerMove(1, lookCentre + glm::vec2(12, -4));
-    Step(2);  // published in the step after the drag's Update
+    Step();  // the drag is published in the frame it was made
     EXPECT_EQ(StaticVariables::Joy_Stick_Input, glm::vec2(0.5f, 0.0f));
     EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(12, -4));
+    Step();
+    EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(0)) << "a drag is handed on once";
+}
+
+// The camera turns by what it reads each frame; the same drag must turn it as far whatever the
+// frame rate and however the frames fall against the physics steps.
+TEST_F(ControllerMargerTest, SameDragTurnsTheCameraAlikeAtAnyFrameRate) {
+    auto* cam = engine::GameObject::Create("Cam")->AddComponent<engine::ThirdPersonCamera>();
+    cam->lookInput = [] { return StaticVariables::Mouse_Look_Input; };
+    struct Drag {
+        const char* name;
+        double seconds;  // the drag is spread evenly over the frames of this long
+        float pixels;
+    };
+    const Drag drags[] = {{"a flick in one frame", 0.0, 60.0f},
+                          {"a slow drag", 0.7, 300.0f},
+                          {"a quick drag", 0.1, 120.0f}};
+    for (const Drag& drag : drags) {
+        for (const double fps : {30.0, 60.0, 144.0, 47.0}) {
+            SCOPED_TRACE(testing::Message() << drag.name << " at " << fps << " fps");
+            for (const double offset : {0.0, 0.007, 0.013}) {
+                world.Tick(offset);  // shifts the frames against the steps
+                cam->yaw = 0.0f;
+                router.PointerDown(1, lookCentre);
+                world.Tick(1.0 / fps);
+                const int frames = std::max(1, static_cast<int>(drag.seconds * fps + 0.5));
+                for (int f = 1; f <= frames; ++f) {
+                    router.PointerMove(1, lookCentre + glm::vec2(drag.pixels * f / frames, 0));
+                    world.Tick(1.0 / fps);
+                }
+                router.PointerUp(1, lookCentre + glm::vec2(drag.pixels, 0));
+                for (int f = 0; f < 6; ++f)
+                    world.Tick(1.0 / fps);
+                EXPECT_NEAR(cam->yaw, drag.pixels * cam->lookSensitivity, 1e-3f)
+                    << "frames offset by " << offset << " s";
+            }
+        }
+    }
 }
 
 TEST_F(ControllerMargerTest, PublishedInputIsZeroDuringDialogueAndAfterTheLevelEnds) {
@@ -91,7 +131,7 @@ TEST_F(ControllerMargerTest, PublishedInputIsZeroDuringDialogueAndAfterTheLevelE
         router.PointerDown(1, lookCentre);
         Step();
         router.PointerMove(1, lookCentre + glm::vec2(30, 0));
-        Step(2);
+        Step();
         ASSERT_NE(StaticVariables::Joy_Stick_Input, glm::vec2(0));
         ASSERT_NE(StaticVariables::Mouse_Look_Input, glm::vec2(0));
 
@@ -107,6 +147,24 @@ TEST_F(ControllerMargerTest, PublishedInputIsZeroDuringDialogueAndAfterTheLevelE
         router.PointerUp(1, lookCentre);
         Step(2);
     }
+}
+
+TEST_F(ControllerMargerTest, DragMadeWhileOffOrFrozenNeverTurnsLater) {
+    router.PointerDown(1, lookCentre);
+    Step();
+    merger->SetEnabled(false);
+    router.PointerMove(1, lookCentre + glm::vec2(40, 0));
+    Step();
+    merger->SetEnabled(true);
+    Step();
+    EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(0)) << "drag made while off";
+
+    StaticVariables::Is_In_Dialog_Mode = true;
+    router.PointerMove(1, lookCentre + glm::vec2(90, 0));
+    Step();
+    StaticVariables::Is_In_Dialog_Mode = false;
+    Step();
+    EXPECT_EQ(StaticVariables::Mouse_Look_Input, glm::vec2(0)) << "drag made in dialogue";
 }
 
 TEST_F(ControllerMargerTest, HeldStickStepsEveryFootStepLengthAndOnceMoreOnRelease) {
