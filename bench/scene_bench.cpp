@@ -63,6 +63,9 @@ struct Game {
 
 void BM_BuildAndStartGameplayScene(benchmark::State& state) {
     Game g;
+    // The first load also makes every sound clip (kept for the run); a level load is what is
+    // measured.
+    g.Load(kHomeLevel);
     for (auto _ : state)
         g.Load(kHomeLevel);
     state.counters["objects"] = static_cast<double>(g.world.activeScene().objects().size());

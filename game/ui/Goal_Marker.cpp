@@ -125,12 +125,18 @@ void Goal_Marker::FindGoal() {
             item = isItem;
         }
     };
-    for (checkPointScript* checkpoint : engine::FindObjectsOfType<checkPointScript>())
-        consider(checkpoint->gameObject, false);
-    for (GlowingMaterial_Setting_WW* glow :
-         engine::FindObjectsOfType<GlowingMaterial_Setting_WW>()) {
+    RefreshCandidates();
+    for (const engine::Ref<checkPointScript>& ref : checkpoints_) {
+        checkPointScript* checkpoint = ref.get();
+        if (checkpoint && checkpoint->gameObject->activeInHierarchy())
+            consider(checkpoint->gameObject, false);
+    }
+    for (const engine::Ref<GlowingMaterial_Setting_WW>& ref : glows_) {
+        GlowingMaterial_Setting_WW* glow = ref.get();
+        if (!glow || !glow->IsGlowing || !StoryTag(glow->gameObject->tag))
+            continue;
         engine::GameObject* go = glow->gameObject;
-        if (!glow->IsGlowing || !StoryTag(go->tag))
+        if (!go->activeInHierarchy())
             continue;
         const auto* collider = go->GetComponent<engine::Collider>();
         if (!collider || !collider->enabled())
@@ -146,6 +152,31 @@ void Goal_Marker::FindGoal() {
     goalPoint_ = item ? glm::vec3(b.center().x, b.max.y + kMarkerAbove, b.center().z)
                       : base + glm::vec3(0.0f, kCheckpointHeight, 0.0f);
     goalGround_ = glm::vec3(goalPoint_.x, from.y, goalPoint_.z);
+}
+
+void Goal_Marker::RefreshCandidates() {
+    // Walking the whole scene for its checkpoints and glows costs a cast per component, so it
+    // is done again only when objects came or went, or now and then.
+    engine::World& world = engine::World::Get();
+    const std::size_t objects = world.activeScene().objects().size();
+    const bool lost =
+        std::any_of(checkpoints_.begin(), checkpoints_.end(),
+                    [](const auto& r) { return !r.get(); }) ||
+        std::any_of(glows_.begin(), glows_.end(), [](const auto& r) { return !r.get(); });
+    if (!lost && objects == scannedObjects_ && frames_ - scannedAt_ < kRescanFrames)
+        return;
+    scannedObjects_ = objects;
+    scannedAt_ = frames_;
+    checkpoints_.clear();
+    glows_.clear();
+    world.ForEachObject([this](engine::GameObject& go) {
+        if (go.IsDestroyed())
+            return;
+        for (checkPointScript* c : go.GetComponents<checkPointScript>())
+            checkpoints_.emplace_back(c);
+        for (GlowingMaterial_Setting_WW* g : go.GetComponents<GlowingMaterial_Setting_WW>())
+            glows_.emplace_back(g);
+    });
 }
 
 void Goal_Marker::FindKitchenGoal(const glm::vec3& from) {

@@ -30,6 +30,9 @@ class Transform;
 
 namespace game {
 
+class GlowingMaterial_Setting_WW;
+class checkPointScript;
+
 enum class Goal_Kind : std::uint8_t { Story, Kitchen };
 
 class Goal_Marker final : public engine::Behaviour {
@@ -63,6 +66,7 @@ public:
 private:
     void FindGoal();
     void FindKitchenGoal(const glm::vec3& from);
+    void RefreshCandidates();
     void ShowMarker(bool shown);
     void PlacePointer();
     void LayFootprints();
@@ -73,6 +77,12 @@ private:
     glm::vec3 goalGround_{0.0f};
     int frames_ = 0;
     bool isItem_ = false;
+    // Every checkpoint and story glow of the scene, on or off, as of the last scan.
+    static constexpr int kRescanFrames = 120;
+    std::vector<engine::Ref<checkPointScript>> checkpoints_;
+    std::vector<engine::Ref<GlowingMaterial_Setting_WW>> glows_;
+    std::size_t scannedObjects_ = 0;
+    int scannedAt_ = -kRescanFrames;
 };
 
 }  // namespace game
