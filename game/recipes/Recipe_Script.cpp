@@ -9,6 +9,7 @@
 #include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/controllers/ThirdPersonController.h"
 #include "engine/physics/Collider.h"
+#include "game/core/StepName.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/Item_Manager.h"
@@ -24,20 +25,6 @@ namespace {
 
 // The camera turn at the start of every recipe.
 constexpr float kLookTurnSeconds = 0.25f;
-
-// "void game::Scrambled_Eggs::Egg_01_FringPan_Picked()" -> "Egg_01_FringPan_Picked".
-std::string_view ShortName(std::string_view full) {
-    const size_t open = full.find('(');
-    if (open != std::string_view::npos)
-        full = full.substr(0, open);
-    const size_t colons = full.rfind("::");
-    if (colons != std::string_view::npos)
-        full = full.substr(colons + 2);
-    const size_t space = full.rfind(' ');
-    if (space != std::string_view::npos)
-        full = full.substr(space + 1);
-    return full;
-}
 
 }  // namespace
 
@@ -168,7 +155,7 @@ bool Recipe_Script::Show(const std::string& text, Where at) {
 }
 
 bool Recipe_Script::Missing(const char* what, Where at) const {
-    engine::LogError("RECIPE: {} stops at {}: {} is missing", name(), ShortName(at.function_name()),
+    engine::LogError("RECIPE: {} stops at {}: {} is missing", name(), StepName(at.function_name()),
                      what);
     return false;
 }

@@ -10,6 +10,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/Main_Audio.h"
 #include "game/core/GamePlayManager.h"
+#include "game/core/StepName.h"
 #include "game/core/referenceManager.h"
 #include "game/interaction/GlowingMaterial_Setting_WW.h"
 #include "game/story/IKControl.h"
@@ -22,20 +23,6 @@
 namespace game {
 
 namespace {
-
-// "void game::level2_Toast::Step_03_Toaster_Used()" -> "Step_03_Toaster_Used".
-std::string_view ShortName(std::string_view full) {
-    const size_t open = full.find('(');
-    if (open != std::string_view::npos)
-        full = full.substr(0, open);
-    const size_t colons = full.rfind("::");
-    if (colons != std::string_view::npos)
-        full = full.substr(colons + 2);
-    const size_t space = full.rfind(' ');
-    if (space != std::string_view::npos)
-        full = full.substr(space + 1);
-    return full;
-}
 
 const char* TagOf(Arm_Kind kind) {
     switch (kind) {
@@ -52,7 +39,7 @@ const char* TagOf(Arm_Kind kind) {
 }  // namespace
 
 bool Level_Script::Missing(std::string_view what, Where at) const {
-    engine::LogError("STORY: {}.{} stops: {} is not set", name(), ShortName(at.function_name()),
+    engine::LogError("STORY: {}.{} stops: {} is not set", name(), StepName(at.function_name()),
                      what);
     return false;
 }

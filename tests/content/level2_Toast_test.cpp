@@ -10,6 +10,7 @@
 #include "game/story/IKControl.h"
 #include "game/story/interactableObject.h"
 #include "game/story/timerCount.h"
+#include "tests/shared/MorningLevels.h"
 
 namespace {
 
@@ -84,22 +85,8 @@ TEST_F(Level2Toast, PlaysEveryObjectiveInOrderToSuccess) {
     EXPECT_FALSE(SuccessShown());
     ASSERT_TRUE(Until([&] { return SuccessShown(); }, 1.2));
 
-    const std::vector<std::string> expected = {
-        "Go to the kitchen and prepare breakfast for yourself.",
-        "Pick up the Bread toasts ",
-        "Put bread toast in a toaster.",
-        "Open the fridge door.",
-        "Pick up the jam bottle.",
-        "Put a jam bottle on the shelf.",
-        "Pick one loaf of bread from the toaster.",
-        " Pick a knife to apply jam on it.",
-        "Put a toast on the plate.",
-        "Pick the second loaf from the toaster.",
-        " Put this on top of the other toast on the plate.",
-        "Open the fridge and take a milk shake.",
-        "Pick a toast plate.",
-        "Place it on the dining table. ",
-    };
+    const std::vector<std::string> expected(test_shared::kLevel2Objectives.begin(),
+                                            test_shared::kLevel2Objectives.end());
     EXPECT_EQ(objectives, expected);
     EXPECT_EQ(engine::PlayerPrefs::GetInt("unlockedMax"), 2);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
