@@ -1,6 +1,7 @@
 // Command-line options of the dayshift executable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@ struct Options {
     bool autoplay = false;     // the bot plays the level (headless or in the window)
     bool listLevels = false;
     bool checkScenes = false;
+    // Seed of every random choice (--seed N); without it the run takes one from the clock.
+    std::optional<std::uint64_t> seed;
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text to print.

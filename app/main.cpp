@@ -11,6 +11,7 @@
 #include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
 #include "platform/LocalDevice.h"
 #include "platform/RecordingDevice.h"
 
@@ -67,6 +68,10 @@ int main(int argc, char** argv) {
         platform::Device::Install(std::make_unique<platform::RecordingDevice>());
     else
         platform::Device::Install(std::make_unique<platform::LocalDevice>());
+
+    const std::uint64_t seed = opt.seed.value_or(engine::Random::ClockSeed());
+    engine::Random::Seed(seed);
+    engine::Log("random seed {} (repeat this run with --seed {})", seed, seed);
 
     const int code = opt.headless ? app::RunHeadless(opt) : app::RunWindowed(opt);
     // The store closes while the folder is still locked.

@@ -41,6 +41,11 @@ void CutSceneAnimController::Default_Anim(CutScene_Animations_Enum state) {
 }
 
 void CutSceneAnimController::Update_One_Anim(CutScene_Animations_Enum state) {
+    // Followers ask for their state every physics step: one already playing goes on.
+    if (_This_Animator && _This_Animator->GetCurrentStateName(0) == CutSceneStateName(state)) {
+        Animation_State = state;
+        return;
+    }
     PlayNow(state);
 }
 
