@@ -8,6 +8,7 @@
 #include "content/levels/LevelRoots.h"
 #include "content/scenes/Scenes.h"
 #include "content/ui/Hud.h"
+#include "content/world/Crowd.h"
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/animation/Animation.h"
@@ -192,6 +193,7 @@ void RegisterScenesWithCarTest() {
                                         {std::string(kGameplaySceneName), BuildGameplayScene},
                                         {std::string(kCarTestSceneName), BuildCarTestScene}});
     RegisterLevelTemplates();
+    RegisterCrowdTemplates();
 }
 
 }  // namespace content

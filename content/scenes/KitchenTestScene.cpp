@@ -8,6 +8,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
+#include "content/world/Crowd.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioListener.h"
@@ -222,6 +223,7 @@ void RegisterScenesWithKitchenTest() {
          {std::string(kGameplaySceneName), BuildGameplayScene},
          {std::string(kKitchenTestSceneName), BuildKitchenTestScene}});
     RegisterLevelTemplates();
+    RegisterCrowdTemplates();
 }
 
 }  // namespace content

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/levels/LevelRoots.h"
+#include "content/world/Crowd.h"
 #include "engine/World.h"
 
 namespace content {
@@ -11,6 +12,7 @@ void RegisterScenes() {
     engine::SceneManager::SetBuildList({{std::string(kMenuSceneName), BuildMenuScene},
                                         {std::string(kGameplaySceneName), BuildGameplayScene}});
     RegisterLevelTemplates();
+    RegisterCrowdTemplates();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "content/Build.h"
+#include "content/world/Crowd.h"
 #include "content/world/Rooms.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
@@ -60,6 +61,18 @@ void Reception(SharedWorld& w, Transform* hotel) {
             .RoundedBox({2.0f, 0.5f, 0.15f}, 0.037f, paint::Fabric);
     }
     Build::Object("Carpet", hall).At({0, 0.01f, 1.0f}).Plane(10.0f, 8.0f, paint::CarRed);
+    // Guests waiting on the sofas and crossing the hall.
+    CrowdSpots guests;
+    for (int k = 0; k < 3; ++k)
+        for (float side : {-0.5f, 0.5f})
+            guests.seats.push_back(
+                {{-6.0f + 3.0f * static_cast<float>(k) + side, SeatedRoot(0.5f), 4.65f}, 180.0f});
+    guests.walks = {{{-7.5f, 0, 1.5f}},
+                    {{-3.5f, 0, 2.5f}},
+                    {{4.5f, 0, 2.0f}},
+                    {{6.5f, 0, 5.0f}},
+                    {{1.5f, 0, 3.0f}}};
+    BuildCrowd(hall, "ReceptionCrowd", guests);
     Build::Object("Plant", hall).At({7.5f, 0.6f, 6.5f}).Cylinder(0.6f, 1.2f, paint::Grass).Solid();
 }
 
