@@ -38,7 +38,9 @@ public:
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
     float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
-    float lookSensitivity = 0.2f;       // degrees per unit of drag
+    // The player's look speed setting, for every rig at once (1 as made).
+    static inline float lookScale = 1.0f;
+    float lookSensitivity = 0.2f;  // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
     std::uint32_t collisionMask = 0;  // layers that pull the camera in; 0: no collision
