@@ -15,8 +15,13 @@ std::unique_ptr<Ads>& Installed() {
 
 Ads& Ads::Get() {
     std::unique_ptr<Ads>& ads = Installed();
-    if (!ads)
-        ads = std::make_unique<LocalAds>();
+    if (!ads) {
+        // A stand-in that serves nothing, so a test that did not ask for ads never gets a
+        // card over its screen.
+        auto none = std::make_unique<LocalAds>();
+        none->FailLoads("no ad network installed");
+        ads = std::move(none);
+    }
     return *ads;
 }
 

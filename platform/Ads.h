@@ -3,9 +3,9 @@
 // A phone's ad SDK loads full-screen ads (interstitials, and rewarded ads that pay out when
 // watched to the end), reports each ad's life through callbacks, and asks the player for
 // consent first. Here that is one interface; one network is installed at start-up and reached
-// through Ads::Get() (until one is installed, Get() installs a LocalAds that needs no consent,
-// so tests never meet a dialog they did not ask for). A maker plugs a real SDK in by
-// installing another Ads; the game's ads manager does not change.
+// through Ads::Get() (until one is installed, Get() installs a LocalAds that asks no consent
+// and serves nothing, so tests never meet a dialog or a card they did not ask for). A maker plugs a
+// real SDK in by installing another Ads; the game's ads manager does not change.
 //
 // Callbacks run on the game's thread, from the frame loop, as the SDK is told to raise them.
 #pragma once

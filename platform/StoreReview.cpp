@@ -15,8 +15,12 @@ std::unique_ptr<StoreReview>& Installed() {
 
 StoreReview& StoreReview::Get() {
     std::unique_ptr<StoreReview>& store = Installed();
-    if (!store)
-        store = std::make_unique<LocalStoreReview>("DontShowMeAgain", "");
+    if (!store) {
+        // A stand-in with no store behind it: requests fail, so no card covers a test's screen.
+        auto none = std::make_unique<LocalStoreReview>("DontShowMeAgain", "");
+        none->FailRequests(ReviewErrorCode::PlayStoreNotFound);
+        store = std::move(none);
+    }
     return *store;
 }
 

@@ -4,8 +4,8 @@
 // an error code, or none and the flow's information), then launch the flow with that
 // information; the store alone decides whether the card shows, and the game never learns what
 // the player answered. One store is installed at start-up and reached through
-// StoreReview::Get(); until one is installed, Get() installs a LocalStoreReview that opens
-// nothing on the machine (the installed Device does the opening).
+// StoreReview::Get(); until one is installed, Get() installs a LocalStoreReview whose requests
+// fail as if no store were there, so no card covers a test's screen.
 #pragma once
 
 #include <functional>
