@@ -229,7 +229,7 @@ void BuildMenuScene() {
     });
     selectionPanel->SetActive(false);
     loading->gameObject->SetActive(false);
-    BuildMenuServices();
+    BuildMenuServices(h);
 }
 
 }  // namespace content

@@ -23,11 +23,11 @@ engine::RectTransform* BoxOf(engine::Button* button) {
 
 }  // namespace
 
-void BuildMenuServices() {
+void BuildMenuServices(engine::RectTransform* homePanel) {
     BuildServices();
     SettingsPanel* settings = BuildSettingsPanel();
-    if (engine::GameObject* home = engine::World::Get().FindObject("HomePanel"))
-        AddSettingsButton(home->GetComponent<engine::RectTransform>(), settings, false);
+    if (homePanel)
+        AddSettingsButton(homePanel, settings, false);
 }
 
 void BuildGameplayServices(const Hud& hud) {
