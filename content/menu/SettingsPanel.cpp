@@ -189,7 +189,7 @@ SettingsPanel* BuildSettingsPanel() {
     RectTransform* p = panel->rectTransform();
     settings->panel = panel->gameObject;
     engine::MakeText("Title", p, "<b>Settings</b>", {Anchor::Top, {0, -40}, {900, 120}}, 72);
-    engine::Button* close = engine::MakeButton("SettingsCloseButton", p, "\u2715",
+    engine::Button* close = engine::MakeButton("SettingsCloseButton", p, "<b>X</b>",
                                                {Anchor::TopRight, {-30, -30}, {160, 160}});
     close->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
     close->gameObject->GetComponent<engine::Image>()->color = kPlain;
@@ -204,7 +204,7 @@ SettingsPanel* BuildSettingsPanel() {
     for (std::size_t k = 0; k < SettingsPanel::kSettings; ++k) {
         const int row = static_cast<int>(k);
         const auto setting = static_cast<Setting>(k);
-        engine::Button* minus = RowButton(fmt::format("{}Down", kNames[k]).c_str(), p, "\u2212",
+        engine::Button* minus = RowButton(fmt::format("{}Down", kNames[k]).c_str(), p, "-",
                                           left - side, row, kRowHeight, hud::kButton, 72);
         engine::Button* plus = RowButton(fmt::format("{}Up", kNames[k]).c_str(), p, "+",
                                          left + side, row, kRowHeight, hud::kButton, 72);
@@ -270,13 +270,12 @@ SettingsPanel* BuildSettingsPanel() {
 }
 
 engine::Button* AddSettingsButton(RectTransform* parent, SettingsPanel* panel, bool topLeft) {
-    engine::Button* b = engine::MakeButton("SettingsButton", parent, "\u2699",
+    engine::Button* b = engine::MakeButton("SettingsButton", parent, "Settings",
                                            {topLeft ? Anchor::TopLeft : Anchor::TopRight,
                                             {topLeft ? 25.0f : -25.0f, -25.0f},
-                                            {160, 160}});
-    b->gameObject->GetComponent<engine::Image>()->sprite = "Circle";
+                                            {300, 150}});
     b->gameObject->GetComponent<engine::Image>()->color = kPlain;
-    b->gameObject->GetComponentInChildren<engine::Text>(true)->fontSize = 72;
+    b->gameObject->GetComponentInChildren<engine::Text>(true)->fontSize = 44;
     Bind(b->onClick, panel, &SettingsPanel::Open);
     return b;
 }

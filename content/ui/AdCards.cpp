@@ -143,9 +143,10 @@ void AdCards::ShowCard(platform::AdFormat format, bool personalised, std::functi
     const Pitch pitch = PickPitch(personalised, turn_++);
     if (cardTitle)
         cardTitle->text = "<b>" + pitch.title + "</b>";
-    if (cardBody)
-        cardBody->text = pitch.body;
     const bool rewarded = format == platform::AdFormat::Rewarded;
+    if (cardBody)
+        cardBody->text =
+            rewarded ? pitch.body + "\nWatch it to the end for your reward." : pitch.body;
     if (watchBar) {
         watchBar->SetFillAmount(0.0f);
         watchBar->transform->parent()->gameObject->SetActive(rewarded);
