@@ -25,13 +25,14 @@ public:
     GroundHook groundHeight;               // unset: walk on at the current height
     Transform* cameraTransform = nullptr;  // tilts with the pitch; unset: the first child camera
     float walkSpeed = 2.0f;                // units per second at full stick
+    float lookSensitivity = 0.2f;          // degrees per unit of drag
+    float minimumPitch = -80.0f;           // degrees; negative looks up
+    float maximumPitch = 80.0f;            // degrees; positive looks down
+    bool canMove = true;                   // the stick walks the rig
+    bool canLook = true;                   // the drag turns the view
+
     // The player's look speed setting, for every rig at once (1 as made).
     static inline float lookScale = 1.0f;
-    float lookSensitivity = 0.2f;  // degrees per unit of drag
-    float minimumPitch = -80.0f;   // degrees; negative looks up
-    float maximumPitch = 80.0f;    // degrees; positive looks down
-    bool canMove = true;           // the stick walks the rig
-    bool canLook = true;           // the drag turns the view
 
     // Finds the camera when none was set: the first camera among the children, else the rig.
     void Awake() override;

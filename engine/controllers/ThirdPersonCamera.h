@@ -38,9 +38,7 @@ public:
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
     float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
-    // The player's look speed setting, for every rig at once (1 as made).
-    static inline float lookScale = 1.0f;
-    float lookSensitivity = 0.2f;  // degrees per unit of drag
+    float lookSensitivity = 0.2f;       // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
     std::uint32_t collisionMask = 0;  // layers that pull the camera in; 0: no collision
@@ -49,6 +47,9 @@ public:
     float armReturnSpeed = 3.0f;      // metres per second the arm grows back
     bool lockCamera = false;          // while true the player cannot rotate the camera
     bool Cam_Changing_Pos = false;    // true while a scripted turn runs
+
+    // The player's look speed setting, for every rig at once (1 as made).
+    static inline float lookScale = 1.0f;
 
     // Clears a turn cut off while the object was switched off.
     void OnEnable() override;
