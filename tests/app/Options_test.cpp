@@ -108,6 +108,18 @@ TEST(Options, EmptyDataDirIsRefused) {
     EXPECT_EQ(given.options->dataDir, "saves");
 }
 
+TEST(Options, AnalyticsLogTakesAFileAndRefusesAnEmptyOne) {
+    for (const auto& args : {std::vector<std::string>{"--analytics-log", ""},
+                             std::vector<std::string>{"--analytics-log="}}) {
+        const ParseOutcome out = Parse(args);
+        EXPECT_EQ(out.exitCode, 2);
+        EXPECT_NE(out.message.find("--analytics-log"), std::string::npos) << out.message;
+    }
+    const ParseOutcome given = Parse({"--analytics-log", "events.jsonl"});
+    ASSERT_TRUE(given.options);
+    EXPECT_EQ(given.options->analyticsLog, "events.jsonl");
+}
+
 TEST(Options, StrayArgumentsAreListedInTheUsersOrder) {
     const ParseOutcome out = Parse({"--headless", "first", "second", "--third"});
     EXPECT_EQ(out.exitCode, 2);
