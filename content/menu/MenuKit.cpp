@@ -1,0 +1,40 @@
+#include "content/menu/MenuKit.h"
+
+#include "engine/GameObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuilder.h"
+
+namespace content::menu_kit {
+
+namespace {
+constexpr glm::vec4 kPadlockBadge{0.10f, 0.10f, 0.14f, 0.9f};
+constexpr glm::vec4 kPadlock{0.98f, 0.86f, 0.45f, 1.0f};
+}  // namespace
+
+void Style(engine::Button* button, const glm::vec4& color, int fontSize) {
+    button->gameObject->GetComponent<engine::Image>()->color = color;
+    button->gameObject->GetComponentInChildren<engine::Text>()->fontSize = fontSize;
+}
+
+void Padlock(engine::RectTransform* cover) {
+    using engine::Anchor;
+    engine::Image* badge =
+        engine::MakeImage("Padlock", cover, {Anchor::TopRight, {-8, -8}, {52, 60}}, kPadlockBadge);
+    badge->raycastTarget = false;
+    engine::RectTransform* b = badge->rectTransform();
+    const struct {
+        const char* name;
+        engine::UiPlace place;
+    } parts[] = {
+        {"Body", {Anchor::Bottom, {0, 8}, {34, 24}}},
+        {"ShackleLeft", {Anchor::Bottom, {-12, 32}, {6, 16}}},
+        {"ShackleRight", {Anchor::Bottom, {12, 32}, {6, 16}}},
+        {"ShackleTop", {Anchor::Bottom, {0, 46}, {30, 6}}},
+    };
+    for (const auto& part : parts)
+        engine::MakeImage(part.name, b, part.place, kPadlock)->raycastTarget = false;
+}
+
+}  // namespace content::menu_kit
