@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -55,12 +56,16 @@ void MenuPlay::Note(const std::vector<MenuButton>& buttons) {
 void MenuPlay::Cards(const std::vector<MenuButton>& buttons) {
     Note(buttons);
     if (dragLeft_ > 0) {
-        // Keep the finger on the card it landed on, moving the list with it.
-        const MenuButton* under = nullptr;
-        for (const MenuButton& b : buttons)
-            if (!StartsWith(b.label, "Back"))
-                under = &b;
-        fingers_.Look(under ? under->object : nullptr, {0.0f, dragWay_ * settings_.dragPerFrame});
+        engine::GameObject* list = nullptr;
+        world_.ForEachObject([&](engine::GameObject& go) {
+            if (!list && go.name == settings_.list && go.activeInHierarchy())
+                list = &go;
+        });
+        const float height =
+            list ? engine::PointerRouter::RectOf(list->GetComponent<engine::RectTransform>()).size.y
+                 : 0.0f;
+        fingers_.Look(list, {0.0f, dragWay_ * settings_.dragShare * height /
+                                       static_cast<float>(settings_.dragFrames)});
         if (--dragLeft_ == 0) {
             fingers_.LiftAll();
             settle_ = kSettleFrames;
@@ -79,15 +84,15 @@ void MenuPlay::Cards(const std::vector<MenuButton>& buttons) {
             return;
         }
     }
+    // Tapped in its middle once that shows; until then (scrolled past it, or half of it out of
+    // the list) back down the list.
     const MenuButton* wanted = sight_.Find(buttons, settings_.recipe);
-    if (!wanted) {
-        // Scrolled past it: back down the list.
-        dragWay_ = -1.0f;
-        dragLeft_ = settings_.dragFrames;
+    if (wanted && fingers_.Tap(wanted->object)) {
+        Move(MenuStage::Ingredients);
         return;
     }
-    if (fingers_.Tap(wanted->object))
-        Move(MenuStage::Ingredients);
+    dragWay_ = -1.0f;
+    dragLeft_ = settings_.dragFrames;
 }
 
 MenuStage MenuPlay::Step() {
@@ -97,6 +102,7 @@ MenuStage MenuPlay::Step() {
         return stage_;
     if (static_cast<double>(stageFrames_) / 60.0 > settings_.stuckSeconds) {
         fingers_.LiftAll();
+        stuckIn_ = stage_;
         stage_ = MenuStage::Stuck;
         return stage_;
     }

@@ -1,7 +1,7 @@
 // MenuPlay: the bot going from the menu's front page to the kitchen, as a player does.
 //
 // It taps Recipes, reads every recipe card (dragging the list up until no new card shows,
-// then back to the one it wants), taps the recipe it was asked for, reads the ingredients and
+// then back down to the one it wants), taps the recipe it was asked for, reads the ingredients and
 // taps Start, watches the loading bar, and taps Next through the kitchen manager's lines until
 // the manager is done. It reads only what MenuSight sees and acts only through its fingers,
 // one step before each frame. A screen that stays the same for `stuckSeconds` ends the trip.
@@ -43,7 +43,10 @@ struct MenuPlaySettings {
     std::string loadingPrefix = "Loading :";
     std::string dialogText = "DialogText";  // the manager's line
     double stuckSeconds = 30.0;
-    float dragPerFrame = 24.0f;  // pixels a scrolling finger moves each frame
+    std::string list = "RecipeList";  // the scroll view the cards are dragged in
+    // One drag moves the finger this share of the list's height (from its middle, so it never
+    // has to lift and land again, which would tap a card), over `dragFrames` frames.
+    float dragShare = 0.35f;
     int dragFrames = 12;
 };
 
@@ -57,6 +60,8 @@ public:
     MenuStage Step();
 
     MenuStage stage() const { return stage_; }
+    // The stage it got stuck in (meaningful once stage() is Stuck).
+    MenuStage stuckIn() const { return stuckIn_; }
     const MenuTrip& trip() const { return trip_; }
 
 private:
@@ -70,6 +75,7 @@ private:
     MenuSight sight_;
     Fingers fingers_;
     MenuStage stage_ = MenuStage::Front;
+    MenuStage stuckIn_ = MenuStage::Front;
     MenuTrip trip_;
     std::uint64_t frames_ = 0;
     std::uint64_t stageFrames_ = 0;

@@ -18,10 +18,11 @@ void Style(engine::Button* button, const glm::vec4& color, int fontSize) {
     button->gameObject->GetComponentInChildren<engine::Text>()->fontSize = fontSize;
 }
 
-void Padlock(engine::RectTransform* cover) {
+void Padlock(engine::RectTransform* cover, float scale) {
     using engine::Anchor;
-    engine::Image* badge =
-        engine::MakeImage("Padlock", cover, {Anchor::TopRight, {-8, -8}, {52, 60}}, kPadlockBadge);
+    engine::Image* badge = engine::MakeImage(
+        "Padlock", cover, {Anchor::TopRight, glm::vec2(-8, -8), glm::vec2(52, 60) * scale},
+        kPadlockBadge);
     badge->raycastTarget = false;
     engine::RectTransform* b = badge->rectTransform();
     const struct {
@@ -33,8 +34,11 @@ void Padlock(engine::RectTransform* cover) {
         {"ShackleRight", {Anchor::Bottom, {12, 32}, {6, 16}}},
         {"ShackleTop", {Anchor::Bottom, {0, 46}, {30, 6}}},
     };
-    for (const auto& part : parts)
-        engine::MakeImage(part.name, b, part.place, kPadlock)->raycastTarget = false;
+    for (const auto& part : parts) {
+        const engine::UiPlace place{part.place.anchor, part.place.position * scale,
+                                    part.place.size * scale};
+        engine::MakeImage(part.name, b, place, kPadlock)->raycastTarget = false;
+    }
 }
 
 }  // namespace content::menu_kit

@@ -21,7 +21,8 @@ inline constexpr glm::vec4 kDarkText{0.10f, 0.10f, 0.12f, 1.0f};
 
 // Colours the button and sizes its label.
 void Style(engine::Button* button, const glm::vec4& color, int fontSize);
-// A padlock drawn from boxes in a dark badge at the top-right corner of `cover`.
-void Padlock(engine::RectTransform* cover);
+// A padlock drawn from boxes in a dark badge at the top-right corner of `cover`, `scale`
+// times its usual size.
+void Padlock(engine::RectTransform* cover, float scale = 1.0f);
 
 }  // namespace content::menu_kit

@@ -35,9 +35,11 @@ using game::UI_MainMenu_Enum;
 using namespace menu_kit;
 
 constexpr glm::vec4 kCard{0.97f, 0.94f, 0.88f, 1.0f};
+// A locked card is greyed enough to read as shut, its words still readable through it.
+constexpr glm::vec4 kCardShade{0.0f, 0.0f, 0.0f, 0.3f};
 constexpr glm::vec4 kWarning{1.0f, 0.78f, 0.72f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.84f, 0.40f, 1.0f};
-constexpr glm::vec4 kDialogBox{0.10f, 0.12f, 0.18f, 0.94f};
+constexpr glm::vec4 kDialogBox{0.10f, 0.12f, 0.18f, 1.0f};
 constexpr glm::vec4 kSkin{0.93f, 0.76f, 0.62f, 1.0f};
 
 // The recipe list: three cards a row, each row a step down from the content's top.
@@ -101,7 +103,7 @@ struct Panels {
 };
 
 void BuildHome(RectTransform* home, UI_Handler_MainMenu& menu, RecipeMenu& out) {
-    engine::MakeText("Title", home, "<b>Dayshift</b>", {Anchor::Top, {0, -70}, {1400, 160}}, 120);
+    engine::MakeText("Title", home, "<b>Dayshift</b>", {Anchor::Top, {0, -70}, {800, 160}}, 120);
     engine::MakeText("Subtitle", home,
                      "A working mother's day, from the first alarm to the last coffee.",
                      {Anchor::Top, {0, -230}, {1400, 70}}, 40);
@@ -209,9 +211,9 @@ void BuildSelection(RectTransform* panel, UI_Handler_MainMenu& menu) {
         Band("Line", b, std::string(card.line), 0.02f, 0.25f, 36)->color = kDarkText;
         Dish(b, card, {Anchor::Top, {0, -20}, {180, 180}});
         // The lock lets taps through: a locked card answers with the warning.
-        engine::Image* lock = engine::MakeImage("Lock", b, {Anchor::Stretch, {}, {}}, kLockShade);
+        engine::Image* lock = engine::MakeImage("Lock", b, {Anchor::Stretch, {}, {}}, kCardShade);
         lock->raycastTarget = false;
-        Padlock(lock->rectTransform());
+        Padlock(lock->rectTransform(), 1.6f);
         Bind(button->onClick, &menu, &UI_Handler_MainMenu::Recipe_Selected, card.recipe);
 
         game::Recipe_Data data(card.recipe, true, static_cast<int>(card.recipe));

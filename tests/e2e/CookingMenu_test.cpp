@@ -27,7 +27,8 @@ namespace fs = std::filesystem;
 
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 3;  // three minutes of game time
 
-class CookingMenu : public ::testing::Test {
+// On the screen of the README's pictures and on the smallest phone shape.
+class CookingMenu : public ::testing::TestWithParam<glm::vec2> {
 protected:
     CookingMenu() : log(engine::LogCapture::Quiet) {
         std::string pattern = (fs::temp_directory_path() / "dayshift-cooking-XXXXXX").string();
@@ -35,7 +36,7 @@ protected:
         folder = pattern;
         engine::Files::UseFolder(folder);
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
-        engine::Camera::screenSize = {1280.0f, 720.0f};
+        engine::Camera::screenSize = GetParam();
         content::RegisterScenes();
         world.LoadSceneImmediately(content::kMenuScene);
     }
@@ -46,10 +47,14 @@ protected:
     engine::LogCapture log;
 };
 
-TEST_F(CookingMenu, BotGoesFromTheFrontPageToTheManagersLastLine) {
+TEST_P(CookingMenu, BotGoesFromTheFrontPageToTheManagersLastLine) {
     app::MenuTrip trip;
     const app::MenuStage end = app::CookFromMenu(world, {}, kFrameLimit, &trip);
-    ASSERT_EQ(end, app::MenuStage::Done) << "manager lines read: " << trip.managerLines.size();
+    std::string cards;
+    for (const app::SeenCard& card : trip.cards)
+        cards += " [" + card.label + (card.locked ? ", locked]" : "]");
+    ASSERT_EQ(end, app::MenuStage::Done)
+        << "cards seen:" << cards << "; manager lines read: " << trip.managerLines.size();
 
     // Every card seen once; on a first run only the coffee is open.
     ASSERT_EQ(trip.cards.size(), content::RecipeCards().size());
@@ -79,5 +84,12 @@ TEST_F(CookingMenu, BotGoesFromTheFrontPageToTheManagersLastLine) {
     EXPECT_EQ(level->recipe, game::Recipe::Coffee);
     EXPECT_TRUE(fs::exists(folder / "LockUnlock_Recipes_Info"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, CookingMenu,
+                         ::testing::Values(glm::vec2(1280.0f, 720.0f), glm::vec2(480.0f, 270.0f)),
+                         [](const auto& p) {
+                             return std::to_string(static_cast<int>(p.param.x)) + "x" +
+                                    std::to_string(static_cast<int>(p.param.y));
+                         });
 
 }  // namespace

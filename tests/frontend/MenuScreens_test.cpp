@@ -1,12 +1,16 @@
 // The menu's screens in a real window at every phone shape from 4:3 to 21:9, at the smallest
 // height the window allows and at 720: every widget inside the screen, every button big
-// enough for a finger, and the level tiles showing their number, name and lock.
+// enough for a finger, every text at 4.5:1 against what is behind it, and the level tiles
+// showing their number, name and lock.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
+#include "app/bot/MenuPlay.h"
 #include "content/LevelTable.h"
 #include "content/menu/TouchSize.h"
 #include "content/scenes/Scenes.h"
@@ -18,7 +22,10 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
+#include "game/ui/UI_Handler_MainMenu.h"
+#include "tests/frontend/Contrast.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 
@@ -37,20 +44,14 @@ constexpr Shape kShapes[] = {
     {"19.5x9", 1560, 720},    {"21x9", 1680, 720},
 };
 
-engine::GameObject* Named(engine::GameObject* go, const std::string& name) {
-    if (go->name == name)
-        return go;
-    for (engine::Transform* child : go->transform()->children())
-        if (engine::GameObject* found = Named(child->gameObject, name))
-            return found;
-    return nullptr;
-}
-
+// The first object of that name in the loaded scenes (the kept one too), inactive ones included.
 engine::GameObject* Named(const std::string& name) {
-    for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
-        if (engine::GameObject* go = Named(root, name))
-            return go;
-    return nullptr;
+    engine::GameObject* found = nullptr;
+    engine::World::Get().ForEachObject([&](engine::GameObject& go) {
+        if (!found && !go.IsDestroyed() && go.name == name)
+            found = &go;
+    });
+    return found;
 }
 
 class MenuScreens : public ::testing::TestWithParam<Shape> {
@@ -85,14 +86,26 @@ protected:
 
     // Every drawn widget of `panel` lies inside the screen; every button is at least 48 dp
     // each way. Returns the number of buttons seen.
-    int CheckFits(const char* panel) {
+    // Widgets below `scrolled` (a scroll view's content) are checked only where the view
+    // shows them: buttons a tap reaches, nothing for the screen's edges.
+    int CheckFits(const char* panel, const char* scrolled = nullptr) {
         engine::GameObject* root = Named(panel);
         EXPECT_NE(root, nullptr) << panel;
         if (!root)
             return 0;
         const glm::vec2 screen(session->drawableSize());
         const float dp = content::PixelsPerDp(screen);
+        engine::GameObject* list = scrolled ? Named(scrolled) : nullptr;
+        auto inList = [list](const engine::GameObject* go) {
+            for (const engine::Transform* t = go->transform(); list && t; t = t->parent())
+                if (t->gameObject == list)
+                    return true;
+            return false;
+        };
+        const auto& router = world.Service<engine::PointerRouter>();
         for (engine::Graphic* g : root->GetComponentsInChildren<engine::Graphic>()) {
+            if (inList(g->gameObject))
+                continue;
             const engine::UiRect r = engine::PointerRouter::RectOf(g->rectTransform());
             const glm::vec2 lo = r.min, hi = r.max();
             EXPECT_TRUE(lo.x >= -0.5f && lo.y >= -0.5f && hi.x <= screen.x + 0.5f &&
@@ -102,6 +115,8 @@ protected:
         }
         int buttons = 0;
         for (engine::Button* b : root->GetComponentsInChildren<engine::Button>()) {
+            if (inList(b->gameObject) && !router.IsReachable(b->gameObject))
+                continue;
             const engine::UiRect r =
                 engine::PointerRouter::RectOf(b->gameObject->GetComponent<engine::RectTransform>());
             EXPECT_GE(r.size.x / dp, content::kMinTouchDp) << b->gameObject->name;
@@ -109,6 +124,44 @@ protected:
             ++buttons;
         }
         return buttons;
+    }
+
+    // Every text shown reads at 4.5:1 at least against the pixels behind its glyphs (the
+    // frame drawn with and without them, the clock held).
+    void CheckTextsRead(const char* panel) {
+        engine::GameObject* root = Named(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        std::vector<engine::Text*> shown;
+        for (engine::Text* t : root->GetComponentsInChildren<engine::Text>())
+            if (t->isActiveAndEnabled() && !t->plainText().empty())
+                shown.push_back(t);
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> behind = session->capturedPixels();
+        session->ShowGlyphs(true);
+        const glm::ivec2 size = session->drawableSize();
+        auto at = [&](const std::vector<std::uint8_t>& px, int x, int y) {
+            const size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) +
+                              static_cast<size_t>(x)) *
+                             4;
+            return glm::vec3(px[i], px[i + 1], px[i + 2]) / 255.0f;
+        };
+        for (engine::Text* t : shown) {
+            const engine::UiRect r = engine::PointerRouter::RectOf(t->rectTransform());
+            const glm::ivec2 lo = glm::max(glm::ivec2(r.min), glm::ivec2(0));
+            const glm::ivec2 hi = glm::min(glm::ivec2(r.max()), size - 1);
+            float worst = 21.0f;
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int x = lo.x; x <= hi.x; ++x) {
+                    const glm::vec3 a = at(with, x, y), b = at(behind, x, y);
+                    if (glm::length(a - b) < 0.02f)
+                        continue;
+                    worst = std::min(worst, ContrastRatio(Over(t->drawColor(), b), b));
+                }
+            EXPECT_GE(worst, 4.5f) << "'" << t->plainText() << "' (" << t->gameObject->name << ")";
+        }
     }
 
     void Tap(const char* name) {
@@ -123,11 +176,51 @@ protected:
 
 TEST_P(MenuScreens, EveryScreenFitsAndEveryButtonTakesAFinger) {
     Frames(3, "menu-home");
-    EXPECT_EQ(CheckFits("HomePanel"), 2) << "Play and Quit";
+    // Story, Recipes, Tap to continue, Rate us, Quit, More apps and the music switch.
+    EXPECT_EQ(CheckFits("HomePanel"), 7);
+    CheckTextsRead("HomePanel");
     Tap("PlayButton");
     Frames(3, "menu-levels");
     // A tile for every level, the lock overlays of all but the first (a fresh game), and Back.
     EXPECT_EQ(CheckFits("LevelSelectionPanel"), 2 * content::TotalLevels());
+}
+
+// The cooking mode's screens, in the order a player meets them.
+TEST_P(MenuScreens, CookingScreensFitAndRead) {
+    auto* menu = game::UI_Handler_MainMenu::Instance();
+    ASSERT_NE(menu, nullptr);
+    const struct {
+        const char* shot;
+        const char* panel;
+        const char* scrolled;
+        int buttons;
+        std::function<void()> open;
+    } screens[] = {
+        {"menu-recipes", "RecipeSelectionPanel", "Content", -1, [&] { Tap("RecipesButton"); }},
+        {"menu-ingredients", "RecipeIngredientsPanel", nullptr, 2, [&] { Tap("Coffee_Card"); }},
+        {"menu-loading", "RecipeLoadingPanel", nullptr, 0,
+         [&] {
+             menu->UI_Update(game::UI_MainMenu_Enum::LoadingScreen);
+             menu->Loading_Progress_text->text = game::UI_Handler_MainMenu::Loading_Text(0.5f);
+         }},
+        {"menu-manager", "ManagerDialogPanel", nullptr, 1,
+         [&] {
+             menu->UI_Update(game::UI_MainMenu_Enum::Manager_Dialog_Panel);
+             menu->Show_Next_Dialog();
+         }},
+    };
+    Frames(2, "menu-front");
+    for (const auto& screen : screens) {
+        SCOPED_TRACE(screen.panel);
+        screen.open();
+        Frames(90, screen.shot);
+        const int buttons = CheckFits(screen.panel, screen.scrolled);
+        if (screen.buttons >= 0)
+            EXPECT_EQ(buttons, screen.buttons);
+        else
+            EXPECT_GE(buttons, 4) << "Back and the cards in view";
+        CheckTextsRead(screen.panel);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, ::testing::ValuesIn(kShapes), [](const auto& shape) {
@@ -137,6 +230,54 @@ INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, ::testing::ValuesIn(kShapes), [](c
             c = '_';
     return n;
 });
+
+// The kitchen manager talking over the kitchen, in a window the size of the README's pictures
+// and the smallest phone shape: the bot walks in from the front page through the coffee.
+class ManagerOverKitchen : public MenuScreens {};
+
+TEST_P(ManagerOverKitchen, LinesReadOverTheKitchenAndTheLedView) {
+    // The bot's first look comes before the first frame sets the screen's size.
+    engine::Camera::screenSize = glm::vec2(session->drawableSize());
+    app::MenuPlay bot(world);
+    auto play = [&](const std::function<bool()>& done) {
+        for (int frame = 0; frame < 60 * 60 && !done(); ++frame) {
+            ASSERT_NE(bot.Step(), app::MenuStage::Stuck)
+                << "stuck in " << static_cast<int>(bot.stuckIn()) << " with "
+                << bot.trip().cards.size() << " cards seen";
+            ASSERT_TRUE(session->Frame(1.0 / 60.0));
+        }
+        ASSERT_TRUE(done());
+    };
+    // The bot taps Next as soon as it shows; the pictures are taken before it does.
+    auto nextShown = [] {
+        engine::GameObject* next = Named("DialogNextButton");
+        return next && next->activeInHierarchy();
+    };
+    auto untilNextShows = [&] {
+        for (int frame = 0; frame < 60 * 10 && !nextShown(); ++frame)
+            ASSERT_TRUE(session->Frame(1.0 / 60.0));
+        ASSERT_TRUE(nextShown());
+    };
+    play([&] { return bot.stage() == app::MenuStage::Dialog; });
+    untilNextShows();
+    Frames(1, "manager-kitchen");
+    EXPECT_EQ(CheckFits("ManagerDialogPanel"), 1) << "Next";
+    CheckTextsRead("ManagerDialogPanel");
+    engine::GameObject* led = Named("LED_Cam");
+    ASSERT_NE(led, nullptr);
+    EXPECT_FALSE(led->activeInHierarchy());
+
+    play([&] { return bot.trip().managerLines.size() == 3; });
+    untilNextShows();
+    Frames(1, "manager-led");
+    EXPECT_TRUE(led->activeInHierarchy()) << "the fourth line is about the recipe screen";
+    CheckTextsRead("ManagerDialogPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, ManagerOverKitchen,
+                         ::testing::Values(Shape{"1280x720", 1280, 720},
+                                           Shape{"480x270", 480, 270}),
+                         [](const auto& shape) { return std::string("w") + shape.param.name; });
 
 // A click on Quit, as a desktop player makes it, ends the window's run after that frame.
 TEST(MenuQuit, ClickingQuitEndsTheRun) {
