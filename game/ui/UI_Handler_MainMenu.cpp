@@ -1,9 +1,11 @@
 #include "game/ui/UI_Handler_MainMenu.h"
 
 #include <cmath>
+#include <optional>
 
 #include <fmt/format.h>
 
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -19,6 +21,7 @@
 #include "game/interaction/GameManager.h"
 #include "game/recipes/Recipe_Manager.h"
 #include "game/save/DataManager.h"
+#include "game/save/RecipeLockFile.h"
 #include "game/save/RecipesSavedData.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
@@ -49,6 +52,68 @@ GameManager* Hub() {
     if (GameManager* hub = GameManager::_GameManager_Instance.get())
         return hub;
     return engine::FindObjectOfType<GameManager>();
+}
+
+// Opens the recipe that follows `cooked` in `table`; true when that changed the table.
+bool Unlock_After(Recipe_Lock_Table& table, Recipe cooked) {
+    auto find = [&table](Recipe r) -> Recipe_Data_For_Saving* {
+        for (auto& [recipe, record] : table)
+            if (recipe == r)
+                return &record;
+        return nullptr;
+    };
+    const Recipe_Data_For_Saving* record = find(cooked);
+    Recipe_Data_For_Saving* next = record ? find(record->R_Unlock) : nullptr;
+    if (!next) {
+        engine::LogError("MENU: the lock table has no recipe after {}", RecipeName(cooked));
+        return false;
+    }
+    if (!next->Is_Locked)
+        return false;
+    next->Is_Locked = false;
+    engine::Log("MENU: {} is unlocked", RecipeName(record->R_Unlock));
+    return true;
+}
+
+const std::string& Lock_File() {
+    return StaticVariables_Cooking::File_Name_LockUnlock_Recipes_Info;
+}
+
+// The lock table as its file holds it, or as a first start builds it when there is none yet;
+// nothing when the file does not read back as a table (the menu's next start keeps it aside
+// and builds a new one).
+std::optional<Recipe_Lock_Table> Table_In_File() {
+    if (!engine::Files::Exists(Lock_File())) {
+        Recipe_Lock_Table table = RecipesSavedData::Default_Table();
+        const int reached = PlayerPrefs::GetInt(PrefKeys::Level_Id_String_Pref, 0);
+        for (auto& [recipe, record] : table)
+            if (record.Is_Locked && reached != 0)
+                record.Is_Locked = reached < record.Recipe_ID;
+        return table;
+    }
+    auto text = engine::Files::Read(Lock_File());
+    Recipe_Lock_Lists lists;
+    const engine::Status read =
+        text ? Read_Lock_Lists(text.value(), lists) : engine::Status::Fail(text.error());
+    auto table =
+        read ? Zip_Lock_Lists(lists) : engine::Result<Recipe_Lock_Table>::Fail(read.error());
+    if (!table) {
+        engine::LogError("MENU: no recipe is unlocked: {} is not a lock table ({})", Lock_File(),
+                         table.error());
+        return std::nullopt;
+    }
+    return table.value();
+}
+
+void Save_Table(const Recipe_Lock_Table& table) {
+    Recipe_Lock_Lists lists;
+    for (const auto& [recipe, record] : table) {
+        lists.All_Recipes_InOrder.push_back(recipe);
+        lists.LockUnlock_Recipes_InOrder.push_back(record);
+    }
+    if (engine::Status written = engine::Files::Write(Lock_File(), Write_Lock_Lists(lists));
+        !written)
+        engine::LogError("MENU: {} could not be written: {}", Lock_File(), written.error());
 }
 
 }  // namespace
@@ -425,31 +490,17 @@ void UI_Handler_MainMenu::Sound_Button() {
 
 void UI_Handler_MainMenu::Recipe_Delivered(Recipe cooked) {
     UI_Handler_MainMenu* menu = Instance();
-    RecipesSavedData* table = menu ? menu->_RecipesSavedData : nullptr;
-    DataManager* saver = menu ? menu->_DataManager : nullptr;
-    engine::GameObject* scratch = nullptr;
-    if (!table || !saver) {
-        // No menu came this way (the game started in a level): the table from its file.
-        scratch = engine::GameObject::Create("Recipe_Lock_Table");
-        table = scratch->AddComponent<RecipesSavedData>();
-        saver = scratch->AddComponent<DataManager>();
-        saver->data = table;
-        saver->Start_Lock_Table();
-    }
-    saver->data = table;
-    const Recipe_Data_For_Saving* record = table->Find(cooked);
-    Recipe_Data_For_Saving* next = record ? table->Find(record->R_Unlock) : nullptr;
-    if (!next) {
-        engine::LogError("MENU: the lock table has no recipe after {}", RecipeName(cooked));
-    } else if (next->Is_Locked) {
-        next->Is_Locked = false;
-        if (saver->Save())
-            engine::Log("MENU: {} is unlocked", RecipeName(record->R_Unlock));
-    }
-    if (menu && menu->_RecipesSavedData == table)
+    if (menu && menu->_RecipesSavedData && menu->_DataManager) {
+        menu->_DataManager->data = menu->_RecipesSavedData;
+        if (Unlock_After(menu->_RecipesSavedData->Recipes_Save_Data, cooked))
+            menu->_DataManager->Save();
         menu->Update_Data_Locally();
-    if (scratch)
-        engine::Destroy(scratch);
+        return;
+    }
+    // No menu came this way (the game started in a level): the table in its file.
+    std::optional<Recipe_Lock_Table> table = Table_In_File();
+    if (table && Unlock_After(*table, cooked))
+        Save_Table(*table);
 }
 
 void UI_Handler_MainMenu::VisitReferences(engine::ReferenceVisitor& v) {

@@ -44,13 +44,13 @@ protected:
     }
     ~SceneTest() override { std::filesystem::remove_all(dataFolder); }
 
-    // Every error line logged so far, but for the lock file's absence on a first start (the
-    // save logs its existence check at error level, and then writes the file).
+    // Every error line logged so far, but for the lock file's existence check, which the save
+    // logs at error level whatever it finds.
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const engine::LogEntry& e : log.Entries())
             if (e.level == engine::LogLevel::Error &&
-                e.text != "SAVE: Path LockUnlock_Recipes_Info Doesn't exist")
+                e.text.rfind("SAVE: Path LockUnlock_Recipes_Info ", 0) != 0)
                 out.push_back(e.text);
         return out;
     }

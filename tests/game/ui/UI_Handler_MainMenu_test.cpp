@@ -306,12 +306,17 @@ TEST_F(MainMenuTest, ADeliveredRecipeOpensTheNextInTheFileAndOnTheCards) {
     EXPECT_EQ(FileText(), before);
 }
 
-// Played straight into a level (no menu this run), the file is opened, changed and saved.
+// Played straight into a level (no menu this run), the file is opened, changed and saved; one
+// that does not read back as a table is left for the menu to keep aside.
 TEST_F(MainMenuTest, ADeliveredRecipeIsSavedWithoutAMenu) {
     UI_Handler_MainMenu::Recipe_Delivered(Recipe::Scrambled_Egg);
     EXPECT_EQ(UnlockedInFile(), (std::vector<int>{0, 3}));
     UI_Handler_MainMenu::Recipe_Delivered(Recipe::Coffee);
     EXPECT_EQ(UnlockedInFile(), (std::vector<int>{0, 1, 3}));
+
+    std::ofstream(folder / kFile, std::ios::binary) << "{\"All_Recipes_InOrder\":[0,0]";
+    UI_Handler_MainMenu::Recipe_Delivered(Recipe::Strawberry_Shake);
+    EXPECT_EQ(FileText(), "{\"All_Recipes_InOrder\":[0,0]");
 }
 
 }  // namespace
