@@ -91,9 +91,8 @@ private:
 };
 
 void CollectErrors(const engine::LogCapture& log, SceneCheck& check) {
-    // The lock file's existence check is logged at error level whatever it finds.
     for (const engine::LogEntry& e : log.Entries())
-        if (e.level == engine::LogLevel::Error && e.text.rfind("SAVE: Path ", 0) != 0)
+        if (e.level == engine::LogLevel::Error)
             check.errors.push_back(e.text);
 }
 

@@ -44,13 +44,11 @@ protected:
     }
     ~SceneTest() override { std::filesystem::remove_all(dataFolder); }
 
-    // Every error line logged so far, but for the lock file's existence check, which the save
-    // logs at error level whatever it finds.
+    // Every error line logged so far.
     std::vector<std::string> Errors() const {
         std::vector<std::string> out;
         for (const engine::LogEntry& e : log.Entries())
-            if (e.level == engine::LogLevel::Error &&
-                e.text.rfind("SAVE: Path LockUnlock_Recipes_Info ", 0) != 0)
+            if (e.level == engine::LogLevel::Error)
                 out.push_back(e.text);
         return out;
     }
