@@ -179,13 +179,6 @@ bool UI_Handler_MainMenu::In_Gameplay_Scene() const {
     return engine::SceneManager::GetActiveScene().name() == kGameplaySceneName;
 }
 
-Recipe_Data* UI_Handler_MainMenu::Find_Recipe(Recipe recipe) {
-    for (Recipe_Data& card : All_Recipes)
-        if (card.Recipe_Type == recipe)
-            return &card;
-    return nullptr;
-}
-
 void UI_Handler_MainMenu::UI_Update(UI_MainMenu_Enum panel) {
     if (panel == UI_MainMenu_Enum::Manager_Dialog_Panel) {
         Show(BG, false);
@@ -333,7 +326,9 @@ void UI_Handler_MainMenu::HomePanel_TabToContinue() {
     const bool firstTime = Is_MainMenu_First_Time;
     // Continue cooks the recipe to cook next, the one that glows.
     Store_Level_Of(Fresh_recipe);
-    StaticVariables_Cooking::Level_ID = static_cast<int>(Fresh_recipe);
+    if (_RecipesSavedData)
+        if (const Recipe_Data_For_Saving* next = _RecipesSavedData->Find(Fresh_recipe))
+            StaticVariables_Cooking::Level_ID = next->Recipe_ID;
     Start_Loading();
     if (firstTime)
         StaticVariables_Cooking::Is_Recipe_Selected_Yet = false;

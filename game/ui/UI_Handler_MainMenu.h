@@ -138,7 +138,6 @@ private:
     // Stores the level that cooks `recipe` under "currentLevel".
     void Store_Level_Of(Recipe recipe);
     void Start_Loading();
-    Recipe_Data* Find_Recipe(Recipe recipe);
 
     engine::RoutineHandle loading_;
     engine::RoutineHandle typing_;

@@ -268,6 +268,16 @@ TEST_F(MainMenuTest, StartingARecipeLoadsItsLevelBehindTheBar) {
     EXPECT_FALSE(menu->Is_MainMenu_First_Time);
 }
 
+// Tap to continue cooks the recipe that glows: the last one unlocked.
+TEST_F(MainMenuTest, ContinueCooksTheRecipeToCookNext) {
+    engine::PlayerPrefs::SetInt(PrefKeys::Level_Id_String_Pref, 2);
+    Open();
+    menu->HomePanel_TabToContinue();
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(PrefKeys::currentLevel), 14);
+    EXPECT_EQ(StaticVariables_Cooking::Level_ID, 2);
+    EXPECT_EQ(ShownPanels(), std::vector<int>{4});
+}
+
 TEST_F(MainMenuTest, TheFourthManagerLineTurnsTheLedViewOnBeforeItIsTyped) {
     Open();
     BuildKitchen();
