@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SceneFixture.h"
 #include "content/LevelTable.h"
 #include "engine/GameObject.h"
@@ -30,10 +32,12 @@ TEST_F(Scenes, BuildListHasTheMenuThenTheGameplayScene) {
     EXPECT_EQ(engine::SceneManager::BuildIndexOf("Gameplay_2"), 1);
 }
 
+// A first start also writes the recipe lock file.
 TEST_F(Scenes, MenuBuildsAndWakesWithoutErrors) {
     world.LoadSceneImmediately(content::kMenuScene);
     world.RunFrames(3);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "LockUnlock_Recipes_Info"));
     EXPECT_NE(engine::GameObject::Find("PlayButton"), nullptr);
 }
 
