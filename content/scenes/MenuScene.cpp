@@ -192,7 +192,7 @@ void BuildMenuScene() {
     });
     selectionPanel->SetActive(false);
     loading->gameObject->SetActive(false);
-    BuildMenuServices(h);
+    BuildMenuServices(cooking.homePanel->GetComponent<RectTransform>());
 }
 
 }  // namespace content

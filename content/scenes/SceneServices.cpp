@@ -27,7 +27,7 @@ void BuildMenuServices(engine::RectTransform* homePanel) {
     BuildServices();
     SettingsPanel* settings = BuildSettingsPanel();
     if (homePanel)
-        AddSettingsButton(homePanel, settings, false);
+        AddSettingsButton(homePanel, settings, true);  // the music switch has the other corner
 }
 
 void BuildGameplayServices(const Hud& hud) {

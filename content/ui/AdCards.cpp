@@ -38,7 +38,8 @@ void Label(engine::Button* button, int fontSize) {
 
 // The question, in plain words, with its two answers side by side.
 engine::GameObject* ConsentDialog(RectTransform* root, AdCards& cards) {
-    engine::Image* shade = engine::MakePanel("ConsentDialog", root, hud::kShade);
+    // Darker than the HUD's shade: the question comes first, before anything behind it.
+    engine::Image* shade = engine::MakePanel("ConsentDialog", root, {0.0f, 0.0f, 0.0f, 0.85f});
     engine::Image* box = engine::MakeImage("Box", shade->rectTransform(),
                                            {Anchor::Center, {0, 0}, {1320, 860}}, hud::kPanel);
     RectTransform* b = box->rectTransform();
