@@ -120,7 +120,8 @@ constexpr std::array kTable{
     Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup", "Prawn soup"),
     Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza", "Pizza"),
     Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette", "Omelet"),
-    Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee"),
+    Playable(
+        Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee")),
     ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup", "Corn soup"),
     // Evening: out of the kitchen, back for the baby, home.
     Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,

@@ -1,5 +1,6 @@
 #include "content/recipes/KitchenRecipes.h"
 
+#include "content/recipes/AmericanoCoffee.h"
 #include "content/recipes/ScrambledEggs.h"
 
 namespace content {
@@ -9,6 +10,7 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     if (!site.recipes)
         return holders;
     holders.push_back(BuildScrambledEggs(site));
+    holders.push_back(BuildAmericanoCoffee(site));
     return holders;
 }
 

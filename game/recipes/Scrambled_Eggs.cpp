@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 using Step = void (Scrambled_Eggs::*)();
-using Flight_Lists = std::vector<engine::EventList> Pick_Drop_CustomAnimator::*;
 
 // Adds a run-time listener that calls `step`, for as long as the recipe exists.
 void Bind(engine::EventList& list, Scrambled_Eggs* recipe, Step step) {
@@ -28,14 +27,6 @@ void Bind(engine::EventList& list, Scrambled_Eggs* recipe, Step step) {
         if (Scrambled_Eggs* r = self.get())
             (r->*step)();
     });
-}
-
-// Entry 0 of an item's Picked_Event or Drop_Event: where run-time steps are bound.
-engine::EventList* First_Entry(engine::GameObject* item, Flight_Lists lists) {
-    auto* flight = item ? item->GetComponent<Pick_Drop_CustomAnimator>() : nullptr;
-    if (!flight || (flight->*lists).empty())
-        return nullptr;
-    return &(flight->*lists).front();
 }
 
 // The main camera's object, which the stove close-up replaces for a moment.

@@ -1,0 +1,72 @@
+// The drinks played headless from start to finish by the autoplay bot, through the touch
+// controls only, in the real gameplay scene with fresh in-memory preferences.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/bot/Autoplay.h"
+#include "content/LevelTable.h"
+#include "content/scenes/Scenes.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "game/core/PrefKeys.h"
+#include "tests/shared/Drinks.h"
+
+namespace {
+
+constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;  // twenty minutes of game time
+
+class DrinkPlaythrough : public ::testing::TestWithParam<test_shared::Drink> {
+protected:
+    DrinkPlaythrough() : log(engine::LogCapture::Quiet) {
+        engine::Camera::screenSize = {1280.0f, 720.0f};
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    }
+
+    app::PlayResult PlayLevel(int index) {
+        engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, index);
+        engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, index);
+        content::RegisterScenes();
+        world.LoadSceneImmediately(content::kGameplayScene);
+        return app::Play(world, {}, kFrameLimit);
+    }
+
+    engine::World world;
+    engine::LogCapture log;
+};
+
+std::vector<std::string> Texts(const std::vector<app::Objective>& objectives) {
+    std::vector<std::string> out;
+    for (const app::Objective& o : objectives)
+        out.push_back(o.text);
+    return out;
+}
+
+TEST_P(DrinkPlaythrough, BotMakesTheDrinkAndDeliversIt) {
+    const test_shared::Drink& drink = GetParam();
+    ASSERT_TRUE(content::FindLevel(drink.level)->available);
+    const app::PlayResult result = PlayLevel(drink.level);
+    const std::vector<std::string> seen = Texts(result.objectives);
+
+    ASSERT_EQ(result.state, app::PlayState::Succeeded)
+        << "after " << result.gameSeconds
+        << " s; last objective: " << (seen.empty() ? "(none)" : seen.back());
+    auto next = seen.begin();
+    for (const std::string& step : drink.objectives) {
+        next = std::find(next, seen.end(), step);
+        ASSERT_NE(next, seen.end()) << "never shown in order: " << step;
+    }
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax), drink.level + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drinks, DrinkPlaythrough, ::testing::ValuesIn(test_shared::kDrinks),
+                         [](const ::testing::TestParamInfo<test_shared::Drink>& param) {
+                             return param.param.name;
+                         });
+
+}  // namespace
