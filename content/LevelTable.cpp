@@ -114,7 +114,8 @@ constexpr std::array kTable{
           "Chef uniform"),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
     Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee"),
-    Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake", "Berry shake"),
+    Playable(Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake",
+                  "Berry shake")),
     Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs", "Eggs")),
     Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake", "Cake"),
     Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup", "Prawn soup"),

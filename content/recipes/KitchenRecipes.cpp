@@ -2,6 +2,7 @@
 
 #include "content/recipes/AmericanoCoffee.h"
 #include "content/recipes/ScrambledEggs.h"
+#include "content/recipes/StrawberryShake.h"
 
 namespace content {
 
@@ -11,6 +12,7 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
         return holders;
     holders.push_back(BuildScrambledEggs(site));
     holders.push_back(BuildAmericanoCoffee(site));
+    holders.push_back(BuildStrawberryShake(site));
     return holders;
 }
 

@@ -10,6 +10,8 @@
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/interaction/Animation_Handler.h"
@@ -176,7 +178,7 @@ Switch MakeSwitch(engine::Transform* parent, const SwitchDesc& desc) {
     s.animator->_Animation_Handler._Animation_Behaviour =
         engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     s.glow = AddGlow(b);
-    s.collider = AddBox(b, desc.hitSize, glm::vec3(0.0f), ColliderUse::Solid);
+    s.collider = AddBox(b, desc.hitSize, desc.hitCenter, ColliderUse::Solid);
     s.collider->SetEnabled(false);
     return s;
 }
@@ -333,6 +335,20 @@ ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc) {
                           -height * (0.1f + 0.15f * static_cast<float>(k)), 0})
                      .Sphere(width * 0.5f, flow);
          }});
+}
+
+game::GlowingMaterial_Setting_Cooking* AddKitchenGlow(engine::GameObject* go) {
+    return AddGlow(go);
+}
+
+engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
+                                      std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>(clipName);
+    controller->AddState(clipName, std::move(clip));
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->controller = std::move(controller);
+    animator->SetEnabled(false);
+    return animator;
 }
 
 }  // namespace content

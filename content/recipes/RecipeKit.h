@@ -17,6 +17,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 
 namespace engine {
 class Animation;
+class Animator;
 class BoxCollider;
 class GameObject;
 class Transform;
@@ -195,6 +197,7 @@ struct SwitchDesc {
     glm::vec3 at{0.0f};
     glm::vec3 euler{0.0f};
     glm::vec3 hitSize{0.1f};
+    glm::vec3 hitCenter{0.0f};
     // The turn (Euler degrees added to its pose) and how long it takes.
     glm::vec3 turn{0.0f, 0.0f, -90.0f};
     float seconds = 0.5f;
@@ -264,6 +267,13 @@ struct PourDesc {
 // A pour: an action copy (off) that tips `item` in over the spot, runs the stream and tips it
 // back. Its three marks are the pour's start, end and done, in that order.
 ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc);
+
+// The highlight glow of a kitchen object over every renderer below it (no bob).
+game::GlowingMaterial_Setting_Cooking* AddKitchenGlow(engine::GameObject* go);
+
+// A disabled animator with one state playing `clip`; a step or the glow switches it on.
+engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
+                                      std::shared_ptr<engine::AnimationClip> clip);
 
 // A configured listener that switches `object` on (or off).
 enum class Switching : std::uint8_t { On, Off };

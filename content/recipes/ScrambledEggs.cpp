@@ -130,17 +130,6 @@ engine::AnimationCurve Curve(std::initializer_list<std::pair<float, float>> keys
     return c;
 }
 
-// A disabled animator with one state playing `clip`; a step or the glow switches it on.
-engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
-                                      std::shared_ptr<engine::AnimationClip> clip) {
-    auto controller = std::make_shared<engine::AnimatorController>(clipName);
-    controller->AddState(clipName, std::move(clip));
-    auto* animator = go->AddComponent<engine::Animator>();
-    animator->controller = std::move(controller);
-    animator->SetEnabled(false);
-    return animator;
-}
-
 // Points a camera at a point given in the root's space.
 void Aim(Transform* camera, const Transform* root, const glm::vec3& at) {
     camera->LookAt(root->TransformPoint(at));

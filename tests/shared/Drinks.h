@@ -18,6 +18,19 @@ inline void PrintTo(const Drink& d, std::ostream* os) {
 }
 
 inline const std::vector<Drink> kDrinks = {
+    {"StrawberryShake",
+     13,
+     {
+         "Open the fridge, pick a bowl full of strawberries and put them in the shaker.",
+         "Now Open the freezer, Pick ice cubes, and put them into the shaker.",
+         "Good! Now pick up the milk and pour it in the shaker.",
+         "Good! Now pick up the sugar and add it in the shaker.",
+         "Great! Now start the shaker.",
+         "Almost Done! Pick the blender jug and pour shake in the glass.",
+         "Pick up the cream cone, and add cream topping onto the shake.",
+         "Shake is ready! Pick up the shake glass.",
+         "Deliver the shake on the delivery window.",
+     }},
     {"Americano",
      19,
      {
