@@ -113,7 +113,7 @@ constexpr std::array kTable{
     Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform",
           "Chef uniform"),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
-    Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee"),
+    Playable(Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee")),
     Playable(Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake",
                   "Berry shake")),
     Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs", "Eggs")),

@@ -147,10 +147,20 @@ PlayState Autoplay::Step() {
         return state_;
     }
     hands_->Hold(nullptr);
+    // A hint's hand on a button of its own (not one of the action buttons): press it.
+    if (glance_.pointed && std::find(glance_.buttons.begin(), glance_.buttons.end(),
+                                     glance_.pointed) == glance_.buttons.end()) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        if (now >= nextPress_ && hands_->Tap(glance_.pointed))
+            nextPress_ = now + settings_.pressPause;
+        return state_;
+    }
     const glm::vec3 eye = camera->transform->position();
     const Seen* target = Choose(eye);
     const bool guided = glance_.goalShown || !glance_.footprints.empty();
-    const bool far = target && !glance_.footprints.empty() &&
+    // With no stick to walk with, what glows is used from where she stands.
+    const bool far = target && !glance_.footprints.empty() && glance_.stick &&
                      glm::distance(eye, target->bounds.center()) > settings_.guideBeyond;
     if ((!target || far) && guided) {
         FollowGuide(*camera, now);
@@ -328,9 +338,16 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
     // view turned the way she walks.
     const glm::vec3 feet = glance_.playerShown ? glance_.player : eye;
     glm::vec3 aim = glance_.goal;
-    for (const glm::vec3& step : glance_.footprints)
-        if (glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z)) > 0.25f) {
-            aim = step;
+    // Prints already passed lie before the nearest one: the way on starts there.
+    const auto flat = [&](const glm::vec3& step) {
+        return glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z));
+    };
+    const auto nearest =
+        std::min_element(glance_.footprints.begin(), glance_.footprints.end(),
+                         [&](const glm::vec3& a, const glm::vec3& b) { return flat(a) < flat(b); });
+    for (auto step = nearest; step != glance_.footprints.end(); ++step)
+        if (flat(*step) > 0.25f) {
+            aim = *step;
             break;
         }
     const float way = engine::HeadingOf(aim - feet);

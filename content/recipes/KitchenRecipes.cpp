@@ -1,6 +1,7 @@
 #include "content/recipes/KitchenRecipes.h"
 
 #include "content/recipes/AmericanoCoffee.h"
+#include "content/recipes/CoffeeRecipe.h"
 #include "content/recipes/ScrambledEggs.h"
 #include "content/recipes/StrawberryShake.h"
 
@@ -10,6 +11,7 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     std::vector<game::Recipe_Holder> holders;
     if (!site.recipes)
         return holders;
+    holders.push_back(BuildCoffeeRecipe(site));
     holders.push_back(BuildScrambledEggs(site));
     holders.push_back(BuildAmericanoCoffee(site));
     holders.push_back(BuildStrawberryShake(site));

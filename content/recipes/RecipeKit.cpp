@@ -319,7 +319,8 @@ ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc) {
                      engine::AnimatedProperty::ScaleY,
                      {{0.5f, 0.0f}, {0.7f, 1.0f}, {tipped - 0.1f, 1.0f}, {tipped, 0.1f}}}},
          .shown = {{stream, {{0.0f, false}, {0.55f, true}, {tipped, false}}}},
-         .marks = {0.6f, tipped - 0.05f, desc.length - 0.1f},
+         .marks = desc.marks.empty() ? std::vector<float>{0.6f, tipped - 0.05f, desc.length - 0.1f}
+                                     : desc.marks,
          .shapes = [=](Build& b) {
              Build tilt = Build::Object("Tilt", b);
              if (item)

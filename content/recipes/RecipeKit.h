@@ -262,6 +262,8 @@ struct PourDesc {
     // Particles instead of a steady stream (powder, sugar): grains of `stream`.
     bool grains = false;
     Shapes item{};
+    // Marks of its own instead of start, end and done (times in seconds).
+    std::vector<float> marks{};
 };
 
 // A pour: an action copy (off) that tips `item` in over the spot, runs the stream and tips it

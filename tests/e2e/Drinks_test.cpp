@@ -21,9 +21,9 @@ namespace {
 
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;  // twenty minutes of game time
 
-class DrinkPlaythrough : public ::testing::TestWithParam<test_shared::Drink> {
+class DrinkWorld : public ::testing::Test {
 protected:
-    DrinkPlaythrough() : log(engine::LogCapture::Quiet) {
+    DrinkWorld() : log(engine::LogCapture::Quiet) {
         engine::Camera::screenSize = {1280.0f, 720.0f};
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
     }
@@ -39,6 +39,9 @@ protected:
     engine::World world;
     engine::LogCapture log;
 };
+
+class DrinkPlaythrough : public DrinkWorld,
+                         public ::testing::WithParamInterface<test_shared::Drink> {};
 
 std::vector<std::string> Texts(const std::vector<app::Objective>& objectives) {
     std::vector<std::string> out;
@@ -62,6 +65,20 @@ TEST_P(DrinkPlaythrough, BotMakesTheDrinkAndDeliversIt) {
         ASSERT_NE(next, seen.end()) << "never shown in order: " << step;
     }
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax), drink.level + 1);
+}
+
+// The tutorial teaches once: the second coffee on the same store starts at its first step.
+TEST_F(DrinkWorld, SecondCoffeeStartsWithoutTheTutorial) {
+    const test_shared::Drink& coffee = test_shared::kCoffeeTaught;
+    ASSERT_EQ(PlayLevel(coffee.level).state, app::PlayState::Succeeded);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::Tutorial_Recipe_Actiavtion_Pref), 1);
+
+    const app::PlayResult again = PlayLevel(coffee.level);
+    ASSERT_EQ(again.state, app::PlayState::Succeeded);
+    const std::vector<std::string> seen = Texts(again.objectives);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front(), coffee.objectives[2]);
+    EXPECT_EQ(std::count(seen.begin(), seen.end(), coffee.objectives[0]), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drinks, DrinkPlaythrough, ::testing::ValuesIn(test_shared::kDrinks),

@@ -17,7 +17,28 @@ inline void PrintTo(const Drink& d, std::ostream* os) {
     *os << d.name;
 }
 
+// The coffee as a first-time cook plays it: the tutorial's instruction and walk first.
+inline const Drink kCoffeeTaught = {
+    "CoffeeWithTutorial",
+    12,
+    {
+        "Read the instruction to know what to do!",
+        "Use the joystick and move to that location.",
+        "Pick the kettle & place it in the coffee machine. (follow footsteps)",
+        "Pick coffee powder & Put it in the coffee maker",
+        "Great! Now pick up the sugar and add it in the coffee maker.",
+        "Now Pick up the milk and pour it in the coffee maker.",
+        "Turn ON the coffee maker.",
+        "Wait for the coffee to get done.",
+        "Almost Done! Pick up the kettle & pour some coffee in the cup.",
+        "Pour the coffee into the cup",
+        "Coffee Pouring....",
+        "Pick up  the cup of coffee.",
+        "Deliver the coffee on the delivery window",
+    }};
+
 inline const std::vector<Drink> kDrinks = {
+    kCoffeeTaught,
     {"StrawberryShake",
      13,
      {
