@@ -1,9 +1,12 @@
 #include "content/recipes/CookingTutorial.h"
 
+#include <cstdint>
+
 #include "content/Build.h"
 #include "content/recipes/CoffeeRecipe.h"
 #include "content/ui/Hud.h"
 #include "engine/GameObject.h"
+#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -35,16 +38,33 @@ using engine::RectTransform;
 constexpr glm::vec4 kHintGold{1.0f, 0.84f, 0.25f, 1.0f};
 // The drawn hand stands left of the point it names, its fingertip on the point's left edge,
 // so it never covers the button (buttons are 210 units across).
-constexpr float kHandOffset = 210.0f;
+constexpr float kHandOffset = 120.0f;
 
-// A pointing hand whose origin is the point it names ("Fingertip"), drawn to its left.
-RectTransform* PointingHand(RectTransform* parent, const char* name) {
+// A pointing hand whose origin is the point it names: a palm with its finger reaching right
+// to that point, drawn wholly to its left so it never covers what it points at.
+enum class Points : std::uint8_t { Right, Up };
+
+RectTransform* PointingHand(RectTransform* parent, const char* name,
+                            Points way = Points::Right) {
     RectTransform* hand = engine::MakeRect(name, parent, {Anchor::Center, {}, {10, 10}});
-    engine::MakeRect("Fingertip", hand, {Anchor::Center, {}, {2, 2}});
-    engine::Text* glyph = engine::MakeText("Glyph", hand, "\u261B",
-                                           {Anchor::Center, {-kHandOffset, 0}, {160, 140}}, 120);
-    glyph->color = kHintGold;
-    glyph->raycastTarget = false;
+    // Laid out pointing right; pointing up turns each part's place and size a quarter.
+    auto part = [&](const char* partName, glm::vec2 at, glm::vec2 size, const glm::vec4& color,
+                    bool round) {
+        if (way == Points::Up) {
+            at = {-at.y, at.x};
+            size = {size.y, size.x};
+        }
+        engine::Image* image = engine::MakeImage(partName, hand, {Anchor::Center, at, size}, color);
+        image->raycastTarget = false;
+        if (round)
+            image->sprite = "Circle";
+    };
+    const glm::vec4 outline{0.10f, 0.08f, 0.05f, 1.0f};
+    part("Finger_Outline", {-kHandOffset * 0.5f, 0}, {kHandOffset + 6.0f, 40}, outline, false);
+    part("Palm_Outline", {-kHandOffset - 20.0f, -8}, {96, 96}, outline, true);
+    part("Finger", {-kHandOffset * 0.5f, 0}, {kHandOffset, 28}, kHintGold, false);
+    part("Palm", {-kHandOffset - 20.0f, -8}, {84, 84}, kHintGold, true);
+    part("Nail", {-14, 0}, {16, 16}, {1.0f, 0.95f, 0.8f, 1.0f}, true);
     return hand;
 }
 
@@ -73,8 +93,10 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
     coffee->thirdPersonCam = hub->Main_Camera ? hub->Main_Camera->gameObject : nullptr;
 
     // The black border and the instruction button with a hand pointing at it.
-    engine::Image* border = engine::MakeImage("Black_Border", hints, {Anchor::Stretch, {}, {}},
-                                              {0.0f, 0.0f, 0.0f, 0.55f});
+    // Under the whole HUD: it dims the kitchen, not the instruction and its button.
+    engine::Image* border = engine::MakeImage("Black_Border", canvasRoot,
+                                              {Anchor::Stretch, {}, {}}, {0.0f, 0.0f, 0.0f, 0.55f});
+    border->rectTransform()->transform->SetSiblingIndex(0);
     border->SetEnabled(false);
     refs->Black_Border = border->gameObject;
     engine::Button* read = engine::MakeButton("InstRead_Button", hints, "I have read it",
@@ -115,11 +137,10 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
                                             {1.0f, 0.84f, 0.25f, 0.22f});
     ring->sprite = "Circle";
     ring->raycastTarget = false;
+    // The drawn hand hangs below the ring, its finger pointing up into it.
     RectTransform* drawn = engine::MakeRect("Hand", marker, {Anchor::Center, {}, {10, 10}});
-    engine::Text* up =
-        engine::MakeText("Glyph", drawn, "\u261D", {Anchor::Center, {0, -150}, {140, 140}}, 110);
-    up->color = kHintGold;
-    up->raycastTarget = false;
+    RectTransform* upHand = PointingHand(drawn, "Up", Points::Up);
+    upHand->transform->SetLocalPosition({0, -70, 0});
     auto* follower = follow->gameObject->AddComponent<game::Hand_Follow_3D_Target>();
     follower->UI_Element = marker;
     follower->CanvasRect = canvasRoot;
@@ -181,6 +202,12 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
     auto* reached = spot.Add<game::Tutorial_Handler1>();
     Bind(reached->SubTutorial_Event_End, coffeeTutorial,
          &game::CoffeeRecipe_Tutorial::Tutorial_Based_On_Counter);
+    // Cooking begins with the kettle: the follow hint leaves the recipe screen for it.
+    engine::Ref<engine::GameObject> kettle(coffee->Coffee_Kettle);
+    reached->SubTutorial_Event_End.AddConfigured([follower, kettle] {
+        if (engine::GameObject* k = kettle.get())
+            follower->WorldObject = k->transform();
+    });
 
     coffeeTutorial->_Coffee_Recipie = coffee;
     coffeeTutorial->Tutorial_Obj = hints->gameObject;

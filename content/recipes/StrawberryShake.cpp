@@ -45,8 +45,10 @@ constexpr glm::vec3 kStrawberryBowl{5.55f, 0.62f, kFridgeZ};
 constexpr glm::vec3 kIceBowl{5.55f, 1.27f, kFridgeZ};
 // The blender and its row on the back counter.
 constexpr glm::vec3 kBlender{2.55f, 0.90f, -4.45f};
-constexpr glm::vec3 kJug{2.55f, 1.02f, -4.45f};
-constexpr glm::vec3 kJugMouth{2.55f, 1.30f, -4.45f};
+constexpr glm::vec3 kJug{2.55f, 1.04f, -4.45f};
+constexpr glm::vec3 kJugMouth{2.55f, 1.42f, -4.45f};
+// The jug is drawn this much bigger than its parts are written, so it reads from afar.
+constexpr float kJugScale = 1.4f;
 constexpr glm::vec3 kGlass{1.95f, 0.915f, -4.30f};
 constexpr glm::vec3 kPlate{1.95f, 0.90f, -4.30f};
 constexpr glm::vec3 kMilk{1.45f, 0.90f, -4.50f};
@@ -232,11 +234,11 @@ game::Recipe_Holder BuildStrawberryShake(const RecipeSite& site) {
     // --- the blender: base with its switch, the jug with its lid and what goes into it
     Build base = Build::Object("Blender_Base", r).At(kBlender);
     Build::Object("Body", base)
-        .At({0, 0.06f, 0})
-        .RoundedBox({0.2f, 0.12f, 0.2f}, 0.03f, food::Appliance);
+        .At({0, 0.07f, 0})
+        .RoundedBox({0.28f, 0.14f, 0.28f}, 0.04f, paint::Steel);
     Switch power = MakeSwitch(
         r, {.name = "Blender",
-            .at = kBlender + glm::vec3(0, 0.06f, 0.105f),
+            .at = kBlender + glm::vec3(0, 0.07f, 0.145f),
             .hitSize = {0.08f, 0.08f, 0.06f},
             .turn = {0.0f, 0.0f, -90.0f},
             .seconds = 0.3f,
@@ -250,10 +252,11 @@ game::Recipe_Holder BuildStrawberryShake(const RecipeSite& site) {
     Item jug = MakeItem(r, {.name = "Blender_Jug",
                             .type = Item_Types::Blender_Jug,
                             .at = kJug,
-                            .hitSize = {0.18f, 0.3f, 0.18f},
-                            .hitCenter = {0, 0.13f, 0},
+                            .hitSize = {0.24f, 0.4f, 0.24f},
+                            .hitCenter = {0, 0.18f, 0},
                             .shapes = [](Build& b) {
-                                Build shaker = Build::Object("Shaker", b);
+                                Build shaker =
+                                    Build::Object("Shaker", b).Scale(glm::vec3(kJugScale));
                                 JugShape(shaker);
                             }});
     shake->Blender_Jug = jug;
@@ -279,8 +282,11 @@ game::Recipe_Holder BuildStrawberryShake(const RecipeSite& site) {
     Build::Object("Blade2", whirl).Euler({0, 90, 0}).Box({0.09f, 0.006f, 0.015f}, paint::Steel);
     shake->Blender_Jug_Anim_Object = whirl;
     // The lid hinges at its back edge and swings up.
-    Build lidHinge = Build::Object("Blender_Cap", jug.go).At({0, 0.265f, -0.075f});
-    Build::Object("Lid", lidHinge).At({0, 0.01f, 0.075f}).Cylinder(0.155f, 0.02f, food::Appliance);
+    Build lidHinge =
+        Build::Object("Blender_Cap", jug.go).At({0, 0.265f * kJugScale, -0.075f * kJugScale});
+    Build::Object("Lid", lidHinge)
+        .At({0, 0.014f, 0.075f * kJugScale})
+        .Cylinder(0.155f * kJugScale, 0.028f, food::Appliance);
     auto* lid = lidHinge.Add<game::Custom_Animator>();
     lid->_Animation_Handler.Final_Rotation = {-110.0f, 0.0f, 0.0f};
     lid->_Animation_Handler.Time_To_Complete = 0.4f;

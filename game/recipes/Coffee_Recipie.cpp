@@ -88,7 +88,14 @@ void Coffee_Recipie::Begin() {
         Missing("_CoffeeRecipe_Tutorial");
         return;
     }
-    _CoffeeRecipe_Tutorial->Tutorial_Based_On_Index(-2.0f);
+    StartCoroutine(Instruction_Screen());
+}
+
+engine::Routine Coffee_Recipie::Instruction_Screen() {
+    // After this frame's HUD reset, which would show the play panels again.
+    co_await engine::end_of_frame();
+    if (_CoffeeRecipe_Tutorial)
+        _CoffeeRecipe_Tutorial->Tutorial_Based_On_Index(-2.0f);
 }
 
 void Coffee_Recipie::Tutor(void (CoffeeRecipe_Tutorial::*call)()) {

@@ -113,6 +113,8 @@ protected:
 
 private:
     engine::Routine Brewing_Routine();
+    // The tutorial's instruction screen, once the first frame is drawn.
+    engine::Routine Instruction_Screen();
     // Tells the tutorial one thing, when there is one.
     void Tutor(void (CoffeeRecipe_Tutorial::*call)());
     // The ingredient landing on the opening: the next glows with its collider on.
