@@ -44,8 +44,7 @@ constexpr float kHandOffset = 120.0f;
 // to that point, drawn wholly to its left so it never covers what it points at.
 enum class Points : std::uint8_t { Right, Up };
 
-RectTransform* PointingHand(RectTransform* parent, const char* name,
-                            Points way = Points::Right) {
+RectTransform* PointingHand(RectTransform* parent, const char* name, Points way = Points::Right) {
     RectTransform* hand = engine::MakeRect(name, parent, {Anchor::Center, {}, {10, 10}});
     // Laid out pointing right; pointing up turns each part's place and size a quarter.
     auto part = [&](const char* partName, glm::vec2 at, glm::vec2 size, const glm::vec4& color,
@@ -94,8 +93,8 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
 
     // The black border and the instruction button with a hand pointing at it.
     // Under the whole HUD: it dims the kitchen, not the instruction and its button.
-    engine::Image* border = engine::MakeImage("Black_Border", canvasRoot,
-                                              {Anchor::Stretch, {}, {}}, {0.0f, 0.0f, 0.0f, 0.55f});
+    engine::Image* border = engine::MakeImage("Black_Border", canvasRoot, {Anchor::Stretch, {}, {}},
+                                              {0.0f, 0.0f, 0.0f, 0.55f});
     border->rectTransform()->transform->SetSiblingIndex(0);
     border->SetEnabled(false);
     refs->Black_Border = border->gameObject;
@@ -210,6 +209,7 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
     });
 
     coffeeTutorial->_Coffee_Recipie = coffee;
+    refs->_CoffeeRecipe_Tutorial = coffeeTutorial;
     coffeeTutorial->Tutorial_Obj = hints->gameObject;
     coffeeTutorial->Stand_Pos_Rot = coffee->Start_Standing_Pos;
     engine::GameObject* window =
