@@ -191,6 +191,8 @@ void Autoplay::Notice(double now) {
         seenThings_ = std::move(things);
         lastChange_ = now;
     }
+    // A pressed switch that stopped glowing may be offered again.
+    std::erase_if(used_, [&](const engine::Ref<GameObject>& go) { return !Glows(go.get()); });
     // A target that went away (or dimmed) since the last place counts as new when it is back.
     const std::vector<std::pair<GameObject*, int>> shown = ShownReceivers();
     std::erase_if(receiversBefore_, [&](std::pair<GameObject*, int>& before) {
@@ -227,6 +229,11 @@ bool Autoplay::CameUp(const Seen& receiver) const {
     return true;
 }
 
+bool Autoplay::Used(const GameObject* go) const {
+    return std::any_of(used_.begin(), used_.end(),
+                       [go](const engine::Ref<GameObject>& u) { return u.get() == go; });
+}
+
 bool Autoplay::Glows(const GameObject* go) const {
     return go && std::any_of(glance_.things.begin(), glance_.things.end(),
                              [go](const Seen& s) { return s.glowing && s.object.get() == go; });
@@ -241,10 +248,13 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
         if (s.kind == Kind::Receiver) {
             if (s.glowing || CameUp(s))
                 places.push_back(&s);
-        } else if (s.glowing) {
+        } else if (s.glowing && !Used(s.object.get())) {
             uses.push_back(&s);
         }
     }
+    // What carries a tag of its own says how it is used; an untagged glow only when nothing does.
+    if (std::any_of(uses.begin(), uses.end(), [](const Seen* s) { return s->kind != Kind::Other; }))
+        std::erase_if(uses, [](const Seen* s) { return s->kind == Kind::Other; });
     const std::vector<const Seen*>& first = holding_ ? places : uses;
     const std::vector<const Seen*>& pool = first.empty() ? (holding_ ? uses : places) : first;
     if (pool.empty())
@@ -325,6 +335,11 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)
         holding_ = true;
+    // A switch once pressed is done with while it goes on glowing.
+    if (want == Offer::Open || want == Offer::Use) {
+        used_.emplace_back(target.object.get());
+        target_ = nullptr;
+    }
     if (want == Offer::Place) {
         holding_ = false;
         receiversBefore_ = ShownReceivers();

@@ -96,6 +96,7 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
     engine::Image* border = engine::MakeImage("Black_Border", canvasRoot, {Anchor::Stretch, {}, {}},
                                               {0.0f, 0.0f, 0.0f, 0.55f});
     border->rectTransform()->transform->SetSiblingIndex(0);
+    border->raycastTarget = false;
     border->SetEnabled(false);
     refs->Black_Border = border->gameObject;
     engine::Button* read = engine::MakeButton("InstRead_Button", hints, "I have read it",
@@ -188,6 +189,9 @@ void BuildCookingTutorial(engine::GameObject* root, const Hud& hud, game::GameMa
                                                 recipeScreen->transform()->rotation());
     led.BoxCollider({1.6f, 0.9f, 0.2f}, ColliderUse::Trigger);
     refs->LED_Panel = led;
+    // The screen itself is what glows: tagged as the thing the Open button uses.
+    if (recipeScreen)
+        recipeScreen->tag = "Interact_Able";
     Build screenStep = Build::Object("Tutorial_LED_Interaction", root);
     refs->_Tutorial_LED_Interaction = screenStep.Add<game::Tutorial_LED_Interaction>();
     screenStep.Off();

@@ -68,7 +68,6 @@ engine::Button* ActionButton(RectTransform* parent, const char* name, const char
 void ActionButtons(UI_Handler& ui, RectTransform* root) {
     RectTransform* panel = engine::MakeRect("Intraction_Panel", root, {Anchor::Stretch, {}, {}});
     ui.Intraction_Panel = panel->gameObject;
-    ui.Interation_Panel = panel->gameObject;
     engine::Button* pick = ActionButton(panel, kitchen_hud::kPickButton, "Pick", 0, 0, kPickColor);
     engine::Button* place =
         ActionButton(panel, kitchen_hud::kPlaceButton, "Place", 1, 0, kPlaceColor);
@@ -96,6 +95,8 @@ void ActionButtons(UI_Handler& ui, RectTransform* root) {
     hint->color = kHintColor;
     hint->fontStyle = engine::FontStyle::Bold;
     ui.Pick_up_prompt_text = hint;
+    // The coffee tutorial's instruction screen hides the hint, which would name the wrong button.
+    ui.Interation_Panel = hint->gameObject;
 }
 
 void Banner(Hud& hud, UI_Handler& ui, RectTransform* root) {
@@ -215,7 +216,6 @@ void BuildCookingCanvas(Hud& hud, engine::AudioSource* footsteps) {
     ui->JoyStick = controls.stick->gameObject;
     ui->DragField = controls.look->gameObject;
     ui->Pause_Button = hud.cookingPauseButton->gameObject;
-    ui->FPS_Control_Panel = play->gameObject;
 
     // Under the action buttons: the aim and the way to the next item.
     hud.cookingReticle = hud::MakeReticle(play, "Kitchen_Reticle");

@@ -4,9 +4,11 @@
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
+#include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/controllers/ThirdPersonController.h"
 #include "engine/physics/Collider.h"
 #include "engine/ui/Image.h"
+#include "game/interaction/Controller_Marger.h"
 #include "game/interaction/GameManager.h"
 #include "game/recipes/Coffee_Recipie.h"
 #include "game/recipes/Recipe_Manager.h"
@@ -43,6 +45,15 @@ void Show_Objective(const char* text) {
 UI_Handler* Hud() {
     GameManager* hub = GameManager::Instance();
     return hub ? hub->_UI_Handler : nullptr;
+}
+
+void Look_Again(Tutorial_Refrences* hints) {
+    if (hints->Look_Input)
+        hints->Look_Input->SetEnabled(true);
+    GameManager* hub = GameManager::Instance();
+    if (hub && hub->Main_Camera)
+        if (auto* camera = hub->Main_Camera->gameObject->GetComponent<engine::ThirdPersonCamera>())
+            camera->SetEnabled(true);
 }
 
 }  // namespace
@@ -93,6 +104,8 @@ void CoffeeRecipe_Tutorial::Tutorial_Based_On_Index(float index) {
         Collider_Shown(hints->LED_Panel, false);
         Show(hints->JoyStick_Help, true);
         Show(hints->JoyStick_Help_Parent, true);
+        // The recipe screen's tap held the view still; the walk needs it back.
+        Look_Again(hints);
     } else if (index == 0.0f) {
         if (hints->_Tutorial_LED_Interaction)
             hints->_Tutorial_LED_Interaction->gameObject->SetActive(false);

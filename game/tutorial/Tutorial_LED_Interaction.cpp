@@ -12,6 +12,16 @@
 
 namespace game {
 
+namespace {
+
+void Instruction_Shown(Tutorial_Refrences* hints, bool shown) {
+    for (engine::GameObject* piece : {hints->InstRead_Button, hints->InstRead_Hand_Gesture})
+        if (piece)
+            piece->SetActive(shown);
+}
+
+}  // namespace
+
 Tutorial_LED_Interaction::Tutorial_LED_Interaction() {
     Expose("Interacted_With_LED", &Tutorial_LED_Interaction::Interacted_With_LED);
 }
@@ -22,6 +32,8 @@ void Tutorial_LED_Interaction::OnEnable() {
     if (!hints)
         return;
     hints->Interacted_With_Obj(hints->LED_Panel);
+    // The instruction button waits for the tap: until then it would do nothing.
+    Instruction_Shown(hints, false);
     auto* button = hints->Interactable_Button
                        ? hints->Interactable_Button->gameObject->GetComponent<engine::Button>()
                        : nullptr;
@@ -46,6 +58,8 @@ void Tutorial_LED_Interaction::Interacted_With_LED() {
         hints->Help_Look_Around->SetActive(false);
     if (hints && hints->Look_Input)
         hints->Look_Input->SetEnabled(false);
+    if (hints)
+        Instruction_Shown(hints, true);
     GameManager* hub = GameManager::Instance();
     if (hub && hub->Main_Camera)
         if (auto* camera = hub->Main_Camera->gameObject->GetComponent<engine::ThirdPersonCamera>())

@@ -1,8 +1,9 @@
 // Tutorial_LED_Interaction: the recipe screen must be looked at and tapped before cooking.
 //
 // Switched on by the tutorial: the follow hint goes over the screen and the interact button
-// waits for a tap; the tap holds the view on the screen so the recipe can be read. While it
-// waits, StaticVariables_Cooking::Enable_LED_Tutorial is true.
+// waits for a tap; the tap holds the view on the screen so the recipe can be read, and brings
+// back the instruction button (hidden while the tap is awaited). While it waits,
+// StaticVariables_Cooking::Enable_LED_Tutorial is true.
 #pragma once
 
 #include "engine/Component.h"

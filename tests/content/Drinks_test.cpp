@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "game/audio/Item_Sound_Behaviour.h"
 #include "game/core/PrefKeys.h"
+#include "game/interaction/Controller_Marger.h"
 #include "game/interaction/GameManager.h"
 #include "game/recipes/Strawberry_Shake.h"
 #include "game/tutorial/CoffeeRecipe_Tutorial.h"
@@ -73,22 +74,24 @@ TEST_F(DrinkLevel, NewCooksCoffeeHidesTheControlsUntilTheTutorialShowsThem) {
     }
 }
 
-// The walk to the machine waits for the recipe screen's tap while its step runs.
+// The walk to the machine waits for the recipe screen's tap while its step runs, and gets the
+// look back that the tap held still.
 TEST_F(DrinkLevel, RecipeScreenIsTappedBeforeTheWalkToTheMachine) {
     Load(kCoffee);
     game::Tutorial_Refrences* hints = game::Tutorial_Refrences::Instance();
     ASSERT_NE(hints, nullptr);
+    ASSERT_TRUE(Shown(hints->InstRead_Button));
     hints->Tutorial_Based_On_Index(2.0f);  // the manager's last line
     ASSERT_TRUE(Shown(hints->_Tutorial_LED_Interaction->gameObject));
     EXPECT_TRUE(Shown(hints->Help_Look_Around_Recipe));
-
-    Tap(hints->InstRead_Button);
-    EXPECT_EQ(Banner(), "Read the instruction to know what to do!");
+    EXPECT_FALSE(Shown(hints->InstRead_Button));
 
     hints->_Tutorial_LED_Interaction->Interacted_With_LED();
+    EXPECT_FALSE(hints->Look_Input->enabled());
     Tap(hints->InstRead_Button);
     EXPECT_EQ(Banner(), "Use the joystick and move to that location.");
     EXPECT_TRUE(Shown(hub->_UI_Handler->JoyStick));
+    EXPECT_TRUE(hints->Look_Input->enabled());
 }
 
 // The blender runs with its motor looping until the ten-second timer ends the step.

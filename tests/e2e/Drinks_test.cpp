@@ -15,6 +15,10 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/StaticVariables_Cooking.h"
+#include "game/interaction/GameManager.h"
+#include "game/recipes/Recipe_Manager.h"
+#include "game/tutorial/Tutorial_Refrences.h"
 #include "tests/shared/Drinks.h"
 
 namespace {
@@ -79,6 +83,25 @@ TEST_F(DrinkWorld, SecondCoffeeStartsWithoutTheTutorial) {
     ASSERT_FALSE(seen.empty());
     EXPECT_EQ(seen.front(), coffee.objectives[2]);
     EXPECT_EQ(std::count(seen.begin(), seen.end(), coffee.objectives[0]), 0);
+}
+
+// With the recipe screen's step (which the manager's dialog starts after its last line; here
+// the test starts it) the bot looks at the glowing screen and taps it before the walk.
+TEST_F(DrinkWorld, CoffeeTutorialWithTheRecipeScreenStep) {
+    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, test_shared::kCoffeeTaught.level);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, test_shared::kCoffeeTaught.level);
+    content::RegisterScenes();
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(2);
+    game::GameManager::Instance()->_Recipe_Manager->Make_LED_Screen_Glow(true);
+    game::Tutorial_Refrences::Instance()->Tutorial_Based_On_Index(2.0f);
+    bool tapped = false;
+    const app::PlayResult result = app::Play(world, {}, kFrameLimit, [&](const app::Objective& o) {
+        if (o.text == "Use the joystick and move to that location.")
+            tapped = !game::StaticVariables_Cooking::Enable_LED_Tutorial;
+    });
+    ASSERT_EQ(result.state, app::PlayState::Succeeded);
+    EXPECT_TRUE(tapped);
 }
 
 INSTANTIATE_TEST_SUITE_P(Drinks, DrinkPlaythrough, ::testing::ValuesIn(test_shared::kDrinks),
