@@ -113,14 +113,16 @@ constexpr std::array kTable{
     Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform",
           "Chef uniform"),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
-    Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee"),
-    Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake", "Berry shake"),
+    Playable(Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee")),
+    Playable(Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake",
+                  "Berry shake")),
     Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs", "Eggs")),
     Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake", "Cake"),
     Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup", "Prawn soup"),
     Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza", "Pizza"),
     Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette", "Omelet"),
-    Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee"),
+    Playable(
+        Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee")),
     ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup", "Corn soup"),
     // Evening: out of the kitchen, back for the baby, home.
     Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,

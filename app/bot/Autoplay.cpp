@@ -150,10 +150,20 @@ PlayState Autoplay::Step() {
         return state_;
     }
     hands_->Hold(nullptr);
+    // A hint's hand on a button of its own (not one of the action buttons): press it.
+    if (glance_.pointed && std::find(glance_.buttons.begin(), glance_.buttons.end(),
+                                     glance_.pointed) == glance_.buttons.end()) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        if (now >= nextPress_ && hands_->Tap(glance_.pointed))
+            nextPress_ = now + settings_.pressPause;
+        return state_;
+    }
     const glm::vec3 eye = camera->transform->position();
     const Seen* target = Choose(eye);
     const bool guided = glance_.goalShown || !glance_.footprints.empty();
-    const bool far = target && !glance_.footprints.empty() &&
+    // With no stick to walk with, what glows is used from where she stands.
+    const bool far = target && !glance_.footprints.empty() && glance_.stick &&
                      glm::distance(eye, target->bounds.center()) > settings_.guideBeyond;
     if ((!target || far) && guided) {
         FollowGuide(*camera, now);
@@ -212,6 +222,8 @@ void Autoplay::Notice(double now) {
         seenThings_ = std::move(things);
         lastChange_ = now;
     }
+    // A pressed switch that stopped glowing may be offered again.
+    std::erase_if(used_, [&](const engine::Ref<GameObject>& go) { return !Glows(go.get()); });
     // A target that went away (or dimmed) since the last place counts as new when it is back.
     const std::vector<std::pair<GameObject*, int>> shown = ShownReceivers();
     std::erase_if(receiversBefore_, [&](std::pair<GameObject*, int>& before) {
@@ -248,6 +260,11 @@ bool Autoplay::CameUp(const Seen& receiver) const {
     return true;
 }
 
+bool Autoplay::Used(const GameObject* go) const {
+    return std::any_of(used_.begin(), used_.end(),
+                       [go](const engine::Ref<GameObject>& u) { return u.get() == go; });
+}
+
 bool Autoplay::Glows(const GameObject* go) const {
     return go && std::any_of(glance_.things.begin(), glance_.things.end(),
                              [go](const Seen& s) { return s.glowing && s.object.get() == go; });
@@ -262,10 +279,13 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
         if (s.kind == Kind::Receiver) {
             if (s.glowing || CameUp(s))
                 places.push_back(&s);
-        } else if (s.glowing) {
+        } else if (s.glowing && !Used(s.object.get())) {
             uses.push_back(&s);
         }
     }
+    // What carries a tag of its own says how it is used; an untagged glow only when nothing does.
+    if (std::any_of(uses.begin(), uses.end(), [](const Seen* s) { return s->kind != Kind::Other; }))
+        std::erase_if(uses, [](const Seen* s) { return s->kind == Kind::Other; });
     const std::vector<const Seen*>& first = holding_ ? places : uses;
     const std::vector<const Seen*>& pool = first.empty() ? (holding_ ? uses : places) : first;
     if (pool.empty())
@@ -346,6 +366,11 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)
         holding_ = true;
+    // A switch once pressed is done with while it goes on glowing.
+    if (want == Offer::Open || want == Offer::Use) {
+        used_.emplace_back(target.object.get());
+        target_ = nullptr;
+    }
     if (want == Offer::Place) {
         holding_ = false;
         receiversBefore_ = ShownReceivers();
@@ -359,9 +384,16 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
     // view turned the way she walks.
     const glm::vec3 feet = glance_.playerShown ? glance_.player : eye;
     glm::vec3 aim = glance_.goal;
-    for (const glm::vec3& step : glance_.footprints)
-        if (glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z)) > 0.25f) {
-            aim = step;
+    // Prints already passed lie before the nearest one: the way on starts there.
+    const auto flat = [&](const glm::vec3& step) {
+        return glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z));
+    };
+    const auto nearest =
+        std::min_element(glance_.footprints.begin(), glance_.footprints.end(),
+                         [&](const glm::vec3& a, const glm::vec3& b) { return flat(a) < flat(b); });
+    for (auto step = nearest; step != glance_.footprints.end(); ++step)
+        if (flat(*step) > 0.25f) {
+            aim = *step;
             break;
         }
     const float way = engine::HeadingOf(aim - feet);

@@ -118,6 +118,8 @@ private:
     // Came up (or lit up) since the last place, or since it was last away.
     bool CameUp(const Seen& receiver) const;
     bool Glows(const engine::GameObject* go) const;
+    // Pressed with Open or Use and still glowing: not to be pressed again.
+    bool Used(const engine::GameObject* go) const;
 
     engine::World& world_;
     AutoplaySettings settings_;
@@ -140,6 +142,7 @@ private:
     bool holding_ = false;
     std::vector<std::pair<engine::GameObject*, int>> receiversBefore_;  // at the last place
     engine::Ref<engine::GameObject> target_;
+    std::vector<engine::Ref<engine::GameObject>> used_;
     float noCloserThan_ = 0.0f;  // for the current target, after the view ran out of tilt
     int tiltStuckFrames_ = 0;
     float lastForwardY_ = 0.0f;

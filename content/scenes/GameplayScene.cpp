@@ -7,6 +7,7 @@
 #include "content/Build.h"
 #include "content/LevelTable.h"
 #include "content/levels/LevelRoots.h"
+#include "content/recipes/CookingTutorial.h"
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/SceneServices.h"
@@ -171,6 +172,10 @@ game::GameManager* BuildKitchen(const SharedWorld& w, const Hud& hud,
     site.lookCamera = hub->Main_Camera;
     site.delivery = hub->_Delivery_Receiver;
     recipes->All_Recipies = BuildKitchenRecipes(site);
+    for (const game::Recipe_Holder& holder : recipes->All_Recipies)
+        if (holder.Recipe_Type == game::Recipe::Coffee)
+            BuildCookingTutorial(recipes->_Tutorial_ref, hud, hub, holder.Recipe_Obj,
+                                 LedScreen(w, 0));
     return hub;
 }
 

@@ -79,7 +79,10 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "-1"}, std::nullopt, "--level -1 is out of range: levels are 1 to 31"},
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
         {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
-        {{"--recipe", "Coffee"}, std::nullopt, "--recipe Coffee: level 13 (Coffee_Recipie)"},
+        {{"--recipe", "Coffee"}, 12, ""},
+        {{"--recipe", "Pizza_Fajita"},
+         std::nullopt,
+         "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
