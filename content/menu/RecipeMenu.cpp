@@ -128,13 +128,13 @@ void BuildHome(RectTransform* home, UI_Handler_MainMenu& menu, RecipeMenu& out) 
     Bind(resume->onClick, &menu, &UI_Handler_MainMenu::HomePanel_TabToContinue);
 
     engine::Button* rate =
-        MakeStyledButton("RateUsButton", home, "Rate us", {Anchor::Bottom, {-320, 40}, {280, 150}},
-                         kQuietButton, 44);
+        MakeStyledButton("HomeRateUsButton", home, "Rate us",
+                         {Anchor::Bottom, {-320, 40}, {280, 150}}, kQuietButton, 44);
     Bind(rate->onClick, &menu, &UI_Handler_MainMenu::HomePanel_RateUs);
     out.quitButton = MakeStyledButton("QuitButton", home, "Quit",
                                       {Anchor::Bottom, {0, 40}, {280, 150}}, kQuietButton, 48);
     engine::Button* more =
-        MakeStyledButton("MoreAppsButton", home, "More apps",
+        MakeStyledButton("HomeMoreAppsButton", home, "More apps",
                          {Anchor::Bottom, {320, 40}, {280, 150}}, kQuietButton, 44);
     Bind(more->onClick, &menu, &UI_Handler_MainMenu::HomePanel_MoreAppps);
 

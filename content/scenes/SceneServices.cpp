@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "game/ui/UI_Handler_MainMenu.h"
 #include "game/ui/menuScript.h"
 
 namespace content {
@@ -28,6 +29,25 @@ void BuildMenuServices(engine::RectTransform* homePanel) {
     SettingsPanel* settings = BuildSettingsPanel();
     if (homePanel)
         AddSettingsButton(homePanel, settings, true);  // the music switch has the other corner
+    // The front page's Rate us and More apps do what the settings' own buttons do. The menu can
+    // outlive this scene, so it only holds weak references to them.
+    if (auto* menu = homePanel
+                         ? homePanel->gameObject->GetComponentInParent<game::UI_Handler_MainMenu>()
+                         : nullptr;
+        menu && settings) {
+        auto forward = [settings](engine::EventList& from, const char* name) {
+            from.RemoveAllListeners();
+            for (engine::Button* b :
+                 settings->gameObject->GetComponentsInChildren<engine::Button>(true))
+                if (b->gameObject->name == name)
+                    from.AddListener([to = engine::Ref<engine::Button>(b)] {
+                        if (to)
+                            to->onClick.Invoke();
+                    });
+        };
+        forward(menu->On_RateUs, "RateUsButton");
+        forward(menu->On_MoreApps, "MoreAppsButton");
+    }
 }
 
 void BuildGameplayServices(const Hud& hud) {

@@ -154,6 +154,15 @@ TEST_F(SettingsPanelTest, ResetAsksBeforeItErasesAndKeepsTheSettings) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::Music_Volume), 40);
 }
 
+// The front page's own Rate us and More apps do what the settings' buttons do.
+TEST_F(SettingsPanelTest, TheFrontPagesLinksAreTheSettingsLinks) {
+    ASSERT_TRUE(Tap("HomeRateUsButton"));
+    ASSERT_NE(world->FindObject("RatingCard"), nullptr);
+    ASSERT_TRUE(Tap("RateLaterButton"));
+    ASSERT_TRUE(Tap("HomeMoreAppsButton"));
+    EXPECT_EQ(device->openedUrls, std::vector<std::string>{kDeveloperPageUrl});
+}
+
 TEST_F(SettingsPanelTest, RateUsShowsTheCardOnceThenOpensTheStorePage) {
     ASSERT_TRUE(Tap("SettingsButton"));
     ASSERT_TRUE(Tap("RateUsButton"));

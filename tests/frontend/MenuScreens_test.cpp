@@ -145,9 +145,18 @@ protected:
     // Every text shown under `panel` asks for 12 sp at least (36 units of the 1080 layout) and
     // reads against what is drawn behind it: the frame drawn with and without the glyphs, and
     // where they differ the text's colour keeps 4.5:1 against the pixel behind.
-    void CheckTexts(const char* panel) {
+    // Texts below `scrolled` (a scroll view's content) may be scrolled out of sight: they are
+    // checked where they are drawn.
+    void CheckTexts(const char* panel, const char* scrolled = nullptr) {
         engine::GameObject* root = Named(panel);
         ASSERT_NE(root, nullptr) << panel;
+        engine::GameObject* list = scrolled ? Named(scrolled) : nullptr;
+        auto inList = [list](const engine::GameObject* go) {
+            for (const engine::Transform* t = go->transform(); list && t; t = t->parent())
+                if (t->gameObject == list)
+                    return true;
+            return false;
+        };
         std::vector<engine::Text*> shown;
         for (engine::Text* t : root->GetComponentsInChildren<engine::Text>())
             if (!t->plainText().empty() && t->drawColor().a > 0.01f)
@@ -190,7 +199,9 @@ protected:
                         worstUnder = b;
                     }
                 }
-            EXPECT_GT(ink, 0) << "'" << t->plainText() << "' is drawn";
+            if (!inList(t->gameObject)) {
+                EXPECT_GT(ink, 0) << "'" << t->plainText() << "' is drawn";
+            }
             EXPECT_GE(worst, 4.5f)
                 << "'" << t->plainText() << "' in " << panel << " at " << worstAt.x << ", "
                 << worstAt.y << " over " << worstUnder.r << " " << worstUnder.g << " "
@@ -253,7 +264,7 @@ TEST_P(MenuScreens, CookingScreensFitAndRead) {
             EXPECT_EQ(buttons, screen.buttons);
         else
             EXPECT_GE(buttons, 4) << "Back and the cards in view";
-        CheckTexts(screen.panel);
+        CheckTexts(screen.panel, screen.scrolled);
     }
 }
 
