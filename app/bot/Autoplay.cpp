@@ -299,7 +299,13 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     // Press when the middle of the screen is on it, within the look ray's reach.
     const float hit = RayEnters(eye, forward, target.bounds);
-    if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
+    bool aimed = hit >= 0.0f && hit <= settings_.reach;
+    // With the view held still (no look area to drag), the button the game offers while a
+    // story item glows within reach is taken as meant for it: the aim cannot come closer.
+    if (!aimed && !glance_.lookArea && target.kind == Kind::Usable &&
+        distance < settings_.reach && glance_.button(Offer::Use))
+        aimed = true;
+    if (now < nextPress_ || !aimed)
         return;
     Offer want = OfferFor(target.kind);
     GameObject* button = glance_.button(want);
