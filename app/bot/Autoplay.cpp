@@ -168,6 +168,7 @@ PlayState Autoplay::Step() {
 
 void Autoplay::Notice(double now) {
     if (!glance_.objective.empty() && glance_.objective != lastObjective()) {
+        passedOver_.clear();
         objectives_.push_back({world_.time().time, glance_.objective});
         lastChange_ = now;
         if (onObjective)
@@ -217,6 +218,11 @@ bool Autoplay::CameUp(const Seen& receiver) const {
     return true;
 }
 
+bool Autoplay::PassedOver(const GameObject* go) const {
+    return std::any_of(passedOver_.begin(), passedOver_.end(),
+                       [go](const engine::Ref<GameObject>& p) { return p.get() == go; });
+}
+
 bool Autoplay::Glows(const GameObject* go) const {
     return go && std::any_of(glance_.things.begin(), glance_.things.end(),
                              [go](const Seen& s) { return s.glowing && s.object.get() == go; });
@@ -228,6 +234,8 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
     std::vector<const Seen*> places;
     std::vector<const Seen*> uses;
     for (const Seen& s : glance_.things) {
+        if (PassedOver(s.object.get()))
+            continue;
         if (s.kind == Kind::Receiver) {
             if (s.glowing || CameUp(s))
                 places.push_back(&s);
@@ -247,6 +255,7 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
             return glm::distance(eye, a->bounds.center()) < glm::distance(eye, b->bounds.center());
         });
     target_ = best->object.get();
+    noButtonSince_ = -1.0;
     noCloserThan_ = 0.0f;
     tiltStuckFrames_ = 0;
     return best;
@@ -315,7 +324,17 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         want = Offer::Use;
         button = glance_.button(want);
     }
-    if (!button || !hands_->Tap(button))
+    // Aimed at it and nothing is offered: it is not usable now (another item took its place),
+    // so it is passed over until the objective changes.
+    if (!button) {
+        if (noButtonSince_ < 0.0)
+            noButtonSince_ = now;
+        else if (now - noButtonSince_ > settings_.unusableAfter)
+            passedOver_.emplace_back(target.object.get());
+        return;
+    }
+    noButtonSince_ = -1.0;
+    if (!hands_->Tap(button))
         return;
     press_ = Press{want, target.object.get(), now};
     nextPress_ = now + settings_.pressPause;

@@ -51,6 +51,8 @@ struct AutoplaySettings {
     float guideBeyond = 3.5f;
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
+    // Seconds aimed at a glowing thing with no button offered before it is passed over.
+    double unusableAfter = 2.0;
     SightNames names;
 };
 
@@ -105,6 +107,7 @@ private:
     // Came up (or lit up) since the last place, or since it was last away.
     bool CameUp(const Seen& receiver) const;
     bool Glows(const engine::GameObject* go) const;
+    bool PassedOver(const engine::GameObject* go) const;
 
     engine::World& world_;
     AutoplaySettings settings_;
@@ -132,6 +135,8 @@ private:
     float lastHeading_ = 0.0f;
     glm::vec2 lastDrag_{0.0f};
     Press press_;
+    double noButtonSince_ = -1.0;  // aimed at the target with nothing offered, since
+    std::vector<engine::Ref<engine::GameObject>> passedOver_;  // not usable this objective
     double nextPress_ = 0.0;
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;

@@ -181,8 +181,8 @@ void FeedingCorner(const SharedWorld& w) {
             .Lathe(LatheShape::Jar, 0.1f, 0.13f, jars[k]);
 }
 
-// The bedroom wardrobe, opened up: a hollow carcass with a rail and a sliding door over its
-// south half, where the dresses hang. The door opens with the action button in the levels
+// The bedroom wardrobe, opened up: a hollow carcass with a rail and a sliding door over one
+// half, where the dresses hang. The door opens with the action button in the levels
 // that tag it a door.
 void Wardrobe(const SharedWorld& w, game::referenceManager& hub) {
     Transform* cupboard = w.house->transform()->Find("BedRoom/CupBoard");
@@ -192,7 +192,8 @@ void Wardrobe(const SharedWorld& w, game::referenceManager& hub) {
     for (const char* solid : {"Body", "CupBoardDoor"})
         if (Transform* t = cupboard->Find(solid))
             t->gameObject->SetActive(false);
-    Build c(cupboard->gameObject);
+    // Turned to face the bedroom's door, so the way in leads straight to its front.
+    Build c = Build::Object("Wardrobe", cupboard).Euler({0, -90, 0});
     Build::Object("Back", c)
         .At({0.28f, 1.0f, 0})
         .RoundedBox({0.04f, 2.0f, 1.2f}, 0.01f, paint::Wood)
