@@ -169,6 +169,7 @@ PlayState Autoplay::Step() {
 void Autoplay::Notice(double now) {
     if (!glance_.objective.empty() && glance_.objective != lastObjective()) {
         passedOver_.clear();
+        usesThisObjective_.clear();
         objectives_.push_back({world_.time().time, glance_.objective});
         lastChange_ = now;
         if (onObjective)
@@ -296,8 +297,15 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     glm::vec2 tilt{0.0f};
     const float goal = std::max(settings_.walkUntil, noCloserThan_);
+    // A story item aimed at with nothing offered may be seen from the wrong side (the side of
+    // a cupboard): step round it, trying the other way now and then, the view kept on it.
+    const bool story = target.kind == Kind::Usable || target.kind == Kind::Other;
+    const bool unanswered = story && noButtonSince_ >= 0.0 && now - noButtonSince_ > 0.5;
     if (now < nextPress_) {
         // Stand still while the last press plays.
+    } else if (unanswered) {
+        const int turn = static_cast<int>((now - noButtonSince_) / settings_.sidestepEvery);
+        tilt = {turn % 2 == 0 ? -1.0f : 1.0f, 0.0f};
     } else if (outOfTilt || distance < settings_.nearest) {
         tilt = {0.0f, -0.5f};
     } else if (distance > goal && std::abs(yawOff) < 45.0f) {
@@ -311,8 +319,8 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     bool aimed = hit >= 0.0f && hit <= settings_.reach;
     // With the view held still (no look area to drag), the button the game offers while a
     // story item glows within reach is taken as meant for it: the aim cannot come closer.
-    if (!aimed && !glance_.lookArea && target.kind == Kind::Usable &&
-        distance < settings_.reach && glance_.button(Offer::Use))
+    if (!aimed && !glance_.lookArea && target.kind == Kind::Usable && distance < settings_.reach &&
+        glance_.button(Offer::Use))
         aimed = true;
     if (now < nextPress_ || !aimed)
         return;
@@ -327,15 +335,21 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     // Aimed at it and nothing is offered: it is not usable now (another item took its place),
     // so it is passed over until the objective changes.
     if (!button) {
+        const bool guided = glance_.goalShown || !glance_.footprints.empty();
         if (noButtonSince_ < 0.0)
             noButtonSince_ = now;
-        else if (now - noButtonSince_ > settings_.unusableAfter)
+        else if (story && guided && now - noButtonSince_ > settings_.unusableAfter)
             passedOver_.emplace_back(target.object.get());
         return;
     }
     noButtonSince_ = -1.0;
     if (!hands_->Tap(button))
         return;
+    // Pressed again and again for this objective and still glowing: the presses go to
+    // something else on the way (a door that keeps swinging shut in front of it).
+    if (want == Offer::Use && story && ++usesThisObjective_[target.object.get()] >= 3 &&
+        (glance_.goalShown || !glance_.footprints.empty()))
+        passedOver_.emplace_back(target.object.get());
     press_ = Press{want, target.object.get(), now};
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -52,7 +53,8 @@ struct AutoplaySettings {
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
     // Seconds aimed at a glowing thing with no button offered before it is passed over.
-    double unusableAfter = 2.0;
+    double unusableAfter = 6.0;
+    double sidestepEvery = 1.5;  // seconds of stepping round one way before trying the other
     SightNames names;
 };
 
@@ -136,7 +138,8 @@ private:
     glm::vec2 lastDrag_{0.0f};
     Press press_;
     double noButtonSince_ = -1.0;  // aimed at the target with nothing offered, since
-    std::vector<engine::Ref<engine::GameObject>> passedOver_;  // not usable this objective
+    std::vector<engine::Ref<engine::GameObject>> passedOver_;     // not usable this objective
+    std::map<const engine::GameObject*, int> usesThisObjective_;  // presses, by target
     double nextPress_ = 0.0;
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;

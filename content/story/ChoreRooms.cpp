@@ -192,8 +192,7 @@ void Wardrobe(const SharedWorld& w, game::referenceManager& hub) {
     for (const char* solid : {"Body", "CupBoardDoor"})
         if (Transform* t = cupboard->Find(solid))
             t->gameObject->SetActive(false);
-    // Turned to face the bedroom's door, so the way in leads straight to its front.
-    Build c = Build::Object("Wardrobe", cupboard).Euler({0, -90, 0});
+    Build c = Build::Object("Wardrobe", cupboard);
     Build::Object("Back", c)
         .At({0.28f, 1.0f, 0})
         .RoundedBox({0.04f, 2.0f, 1.2f}, 0.01f, paint::Wood)
