@@ -56,7 +56,8 @@ struct CameraArms {
 };
 
 CameraArms MakeCameraArms(Build& camera) {
-    Build arms = Build::Object("SinkArms", camera).At({0.0f, -0.32f, 0.42f});
+    // Low in the view and reaching into it, the hands in the middle of the picture.
+    Build arms = Build::Object("SinkArms", camera).At({0.0f, -0.16f, 0.5f});
     Build scrubber = Build::Object("Scrubber", arms).At({0.12f, 0.0f, 0.0f});
     Build::Object("LeftArm", arms)
         .At({-0.14f, 0.0f, 0.0f})
@@ -111,19 +112,19 @@ void Sink(const SharedWorld& w, game::referenceManager& hub, Transform* right, T
     cam.Add<engine::Animation>([&](engine::Animation& a) { a.clip = tap; });
     CameraArms arms = MakeCameraArms(cam);
     Build sponge = Build::Object("SpongeHand", arms.scrubber)
-                       .At({0.0f, -0.16f, 0.24f})
+                       .At({-0.04f, -0.08f, 0.22f})
                        .RoundedBox({0.09f, 0.04f, 0.06f}, 0.015f, chores::Sponge);
     Build plate = Build::Object("plateHandSink", arms.arms)
-                      .At({-0.06f, -0.18f, 0.28f})
+                      .At({-0.02f, -0.1f, 0.3f})
                       .Euler({35.0f, 0.0f, 0.0f})
                       .Lathe(LatheShape::Plate, 0.26f, 0.025f, chores::CleanPlate)
                       .Off();
     Build glass = Build::Object("GlassHandSink", arms.arms)
-                      .At({-0.06f, -0.16f, 0.28f})
+                      .At({-0.04f, -0.1f, 0.28f})
                       .Lathe(LatheShape::Glass, 0.08f, 0.14f, paint::Glass)
                       .Off();
     Build feeder = FeederBottle("feederSinkHand", arms.arms, chores::FeederDirty)
-                       .At({-0.06f, -0.24f, 0.28f})
+                       .At({-0.06f, -0.16f, 0.28f})
                        .Euler({0, 0, 30})
                        .Off();
 
