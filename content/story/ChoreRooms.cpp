@@ -59,13 +59,14 @@ CameraArms MakeCameraArms(Build& camera) {
     // Low in the view and reaching into it, the hands in the middle of the picture.
     Build arms = Build::Object("SinkArms", camera).At({0.0f, -0.16f, 0.5f});
     Build scrubber = Build::Object("Scrubber", arms).At({0.12f, 0.0f, 0.0f});
-    Build::Object("LeftArm", arms)
-        .At({-0.14f, 0.0f, 0.0f})
-        .Euler({-60.0f, 15.0f, 0.0f})
+    Build leftArm = Build::Object("LeftArm", arms);
+    leftArm.At({-0.14f, 0.0f, 0.0f})
+        .Euler({60.0f, 15.0f, 0.0f})
         .Capsule(0.08f, 0.42f, chores::Sleeve);
-    Build::Object("RightArm", scrubber)
-        .Euler({-60.0f, -15.0f, 0.0f})
-        .Capsule(0.08f, 0.42f, chores::Sleeve);
+    Build rightArm = Build::Object("RightArm", scrubber);
+    rightArm.Euler({60.0f, -15.0f, 0.0f}).Capsule(0.08f, 0.42f, chores::Sleeve);
+    for (Build* arm : {&leftArm, &rightArm})
+        Build::Object("Hand", *arm).At({0.0f, 0.23f, 0.0f}).Sphere(0.085f, paint::Skin);
     scrubber.Add<engine::Animation>([](engine::Animation& a) {
         a.clip = story::Shake("Scrub", "", {0.12f, 0.0f, 0.0f}, {-0.07f, 0.0f, 0.03f}, 0.45f);
     });
@@ -112,19 +113,19 @@ void Sink(const SharedWorld& w, game::referenceManager& hub, Transform* right, T
     cam.Add<engine::Animation>([&](engine::Animation& a) { a.clip = tap; });
     CameraArms arms = MakeCameraArms(cam);
     Build sponge = Build::Object("SpongeHand", arms.scrubber)
-                       .At({-0.04f, -0.08f, 0.22f})
+                       .At({-0.05f, 0.1f, 0.2f})
                        .RoundedBox({0.09f, 0.04f, 0.06f}, 0.015f, chores::Sponge);
     Build plate = Build::Object("plateHandSink", arms.arms)
-                      .At({-0.02f, -0.1f, 0.3f})
-                      .Euler({35.0f, 0.0f, 0.0f})
+                      .At({-0.03f, 0.09f, 0.25f})
+                      .Euler({-60.0f, 0.0f, 0.0f})
                       .Lathe(LatheShape::Plate, 0.26f, 0.025f, chores::CleanPlate)
                       .Off();
     Build glass = Build::Object("GlassHandSink", arms.arms)
-                      .At({-0.04f, -0.1f, 0.28f})
+                      .At({-0.04f, 0.08f, 0.24f})
                       .Lathe(LatheShape::Glass, 0.08f, 0.14f, paint::Glass)
                       .Off();
     Build feeder = FeederBottle("feederSinkHand", arms.arms, chores::FeederDirty)
-                       .At({-0.06f, -0.16f, 0.28f})
+                       .At({-0.05f, 0.02f, 0.24f})
                        .Euler({0, 0, 30})
                        .Off();
 
@@ -143,12 +144,12 @@ void Sink(const SharedWorld& w, game::referenceManager& hub, Transform* right, T
     hub.sinkCam = cam;
     hub.SpongeHand = sponge;
     hub.spongeHand = sponge;
-    hub.SpongeIkSink = Target(arms.arms, "SpongeIkSink", {0.12f, -0.16f, 0.24f})->gameObject;
-    hub.plateIkSink = Target(arms.arms, "plateIkSink", {-0.06f, -0.18f, 0.28f})->gameObject;
-    hub.GlassIkSink = Target(arms.arms, "GlassIkSink", {-0.06f, -0.16f, 0.28f})->gameObject;
-    hub.SinkplateIk = Target(arms.arms, "SinkplateIk", {-0.06f, -0.18f, 0.28f})->gameObject;
-    hub.spongeIk = Target(arms.arms, "spongeIk", {0.12f, -0.16f, 0.24f})->gameObject;
-    hub.glassik = Target(arms.arms, "glassik", {-0.06f, -0.2f, 0.28f})->gameObject;
+    hub.SpongeIkSink = Target(arms.arms, "SpongeIkSink", {0.07f, 0.1f, 0.2f})->gameObject;
+    hub.plateIkSink = Target(arms.arms, "plateIkSink", {-0.03f, 0.09f, 0.25f})->gameObject;
+    hub.GlassIkSink = Target(arms.arms, "GlassIkSink", {-0.03f, 0.09f, 0.25f})->gameObject;
+    hub.SinkplateIk = Target(arms.arms, "SinkplateIk", {-0.03f, 0.09f, 0.25f})->gameObject;
+    hub.spongeIk = Target(arms.arms, "spongeIk", {0.07f, 0.1f, 0.2f})->gameObject;
+    hub.glassik = Target(arms.arms, "glassik", {-0.03f, 0.09f, 0.25f})->gameObject;
     hub.sinkCamIkcontroller = arms.ik;
     hub.SinkCamIkControl = arms.ik;
     hub.shakeIk = Grip(right, "shakeIk");

@@ -1,4 +1,4 @@
-// The feeder and dressing levels played through their items and triggers, as the player's ray
+// The feeder and both dressing levels played through their items and triggers, as the player's ray
 // and body would.
 #include <gtest/gtest.h>
 
@@ -11,6 +11,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/PrefKeys.h"
 #include "game/story/Level5_ChangeClothes.h"
+#include "game/story/LevelDressChange.h"
 #include "game/story/level4_feeder.h"
 #include "tests/shared/ChoreLevels.h"
 
@@ -94,5 +95,63 @@ TEST_P(DressingLevel, OnlyTheDressTakenIsWornAndKept) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDresses, DressingLevel, ::testing::Values(1, 2));
+
+}  // namespace
+
+namespace {
+
+class HomeClothesLevel : public content::testing::StoryLevelTest {
+protected:
+    void SetUp() override {
+        engine::PlayerPrefs::SetInt("unlockedMax", 25);
+        Load(25);
+        level = engine::FindObjectOfType<game::LevelDressChange>();
+        ASSERT_NE(level, nullptr);
+    }
+    game::LevelDressChange* level = nullptr;
+};
+
+// Whether a step from `a` to `b` keeps to the ways between the rooms: across the middle wall
+// (z = 0) only in the bedroom's doorway (x -3.45 to -2.55) or the washroom's (x -0.45 to
+// 0.45), and across x = -2 only through the kitchen's archway (z -3 to -1).
+bool ThroughADoor(const glm::vec3& a, const glm::vec3& b) {
+    if ((a.z < 0.0f) != (b.z < 0.0f)) {
+        const float x = a.x + (b.x - a.x) * (a.z / (a.z - b.z));
+        if (!((x > -3.45f && x < -2.55f) || (x > -0.45f && x < 0.45f)))
+            return false;
+    }
+    if ((a.x < -2.0f) != (b.x < -2.0f)) {
+        const float z = a.z + (b.z - a.z) * ((a.x + 2.0f) / (a.x - b.x));
+        if (!(z > -3.0f && z < -1.0f))
+            return false;
+    }
+    return true;
+}
+
+TEST_F(HomeClothesLevel, MotherWalksThroughTheDoorsToTheWashroomAndOutInHerHomeDress) {
+    ASSERT_TRUE(Armed(level->cupBoardDress, "pickable"));
+    Pick(level->cupBoardDress);
+    WalkInto(level->checkPoint);
+    ASSERT_TRUE(level->momModel->activeSelf());
+    const glm::vec3 start = level->momModel->transform()->position();
+    glm::vec3 last = start;
+    bool viaDoors = true;
+    bool inWashroom = false;
+    ASSERT_TRUE(Until(
+        [&] {
+            const glm::vec3 now = level->momModel->transform()->position();
+            viaDoors = viaDoors && ThroughADoor(last, now);
+            inWashroom = inWashroom || (now.z > 0.5f && now.x > -1.9f);
+            last = now;
+            return SuccessShown();
+        },
+        30.0));
+    EXPECT_TRUE(viaDoors) << "she walked through a wall";
+    EXPECT_TRUE(inWashroom);
+    EXPECT_LT(last.z, 0.0f) << "back out of the washroom";
+    EXPECT_EQ(level->momMeshRenderer->materials.front()->name, "HomeDress");
+    EXPECT_EQ(objectives, std::vector<std::string>(test_shared::kDressChangeObjectives.begin(),
+                                                   test_shared::kDressChangeObjectives.end()));
+}
 
 }  // namespace
