@@ -11,9 +11,11 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/PrefKeys.h"
 #include "game/story/MyClothColor.h"
+#include "game/story/barController.h"
 #include "game/story/forkSaladHandler.h"
 #include "game/story/interactableObject.h"
 #include "game/story/showerGeneral.h"
+#include "game/story/timerLerping.h"
 
 namespace {
 
@@ -77,6 +79,53 @@ TEST(showerGeneral, WaterRunsExactlyWhileTheTapIsOpen) {
         world.RunFrames(1);
         EXPECT_EQ(water->activeSelf(), open);
     }
+}
+
+TEST(timerLerping, SlidesAndGrowsIntoPlaceInOneSecondOnceStarted) {
+    engine::World world;
+    GameObject* from = GameObject::Create("From");
+    from->transform()->SetPosition({0, 0, 0});
+    GameObject* to = GameObject::Create("To");
+    to->transform()->SetPosition({10, 0, 0});
+    to->transform()->SetLocalScale(glm::vec3(3.0f));
+    GameObject* timer = GameObject::Create("Timer");
+    auto* lerp = timer->AddComponent<game::timerLerping>();
+    lerp->startPos = from;
+    lerp->endPos = to;
+    world.RunFrames(30);
+    EXPECT_EQ(timer->transform()->position(), glm::vec3(0.0f)) << "still until started";
+    lerp->startToLerp();
+    const struct {
+        int frames;
+        float x;
+        float scale;
+    } steps[] = {{30, 5.0f, 2.0f}, {30, 10.0f, 3.0f}, {30, 10.0f, 3.0f}};
+    for (const auto& s : steps) {
+        for (int f = 0; f < s.frames; ++f)
+            world.Tick(1.0 / 60.0);
+        EXPECT_NEAR(timer->transform()->position().x, s.x, 0.2f);
+        EXPECT_NEAR(timer->transform()->localScale().x, s.scale, 0.05f);
+    }
+}
+
+TEST(barController, ShowsItsSpeakerAtOnceAndItsWordsASecondLater) {
+    engine::World world;
+    GameObject* bar = GameObject::Create("Bar");
+    bar->SetActive(false);
+    auto* c = bar->AddComponent<game::barController>();
+    c->instructor = GameObject::Create("Instructor");
+    c->dialogueBar = GameObject::Create("DialogueBar");
+    c->dialogueText = GameObject::Create("DialogueText");
+    for (GameObject* go : {c->instructor, c->dialogueBar, c->dialogueText})
+        go->SetActive(false);
+    bar->SetActive(true);
+    world.Tick(1.0 / 60.0);
+    EXPECT_TRUE(c->instructor->activeSelf());
+    EXPECT_TRUE(c->dialogueBar->activeSelf());
+    EXPECT_FALSE(c->dialogueText->activeSelf());
+    for (int f = 0; f < 62; ++f)
+        world.Tick(1.0 / 60.0);
+    EXPECT_TRUE(c->dialogueText->activeSelf());
 }
 
 }  // namespace
