@@ -86,6 +86,19 @@ void Sink(const SharedWorld& w, game::referenceManager& hub, Transform* right, T
         .At(basin + glm::vec3(0.0f, -0.005f, 0.02f))
         .RoundedBox({0.5f, 0.02f, 0.32f}, 0.01f, kSinkDepth);
 
+    // A raised steel rim round the basin, and its drain.
+    for (float side : {-1.0f, 1.0f}) {
+        Build::Object(side < 0 ? "RimFront" : "RimBack", house)
+            .At(basin + glm::vec3(0.0f, 0.0f, 0.02f + 0.19f * side))
+            .RoundedBox({0.6f, 0.03f, 0.03f}, 0.01f, paint::Steel);
+        Build::Object(side < 0 ? "RimWest" : "RimEast", house)
+            .At(basin + glm::vec3(0.29f * side, 0.0f, 0.02f))
+            .RoundedBox({0.03f, 0.03f, 0.4f}, 0.01f, paint::Steel);
+    }
+    Build::Object("Drain", house)
+        .At(basin + glm::vec3(0.15f, -0.003f, 0.06f))
+        .Cylinder(0.05f, 0.004f, paint::Black);
+
     // Running water under the tap while the sink scene plays.
     Build water = Build::Object("TapWater", house)
                       .At({-5.45f, 0.96f, -0.24f})
