@@ -34,6 +34,9 @@ void Arm(Build& parent, const char* name, const glm::vec3& shoulder, const glm::
         mid, engine::LookRotation(hand - shoulder) *
                  glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
     arm.Capsule(0.08f, glm::distance(shoulder, hand), chores::Sleeve);
+    Build grip = Build::Object("Hand", parent);
+    grip.transform()->SetPosition(hand);
+    grip.Sphere(0.085f, paint::Skin);
 }
 
 }  // namespace
@@ -114,6 +117,8 @@ void BuildLevel4_feeder(engine::GameObject& rootObject) {
     spoon.transform()->SetParent(spooning.transform(), true);
     Build::Object("Scoop", spoon).Lathe(LatheShape::Bowl, 0.05f, 0.025f, paint::White);
     Build::Object("Handle", spoon).At({0.07f, 0.02f, 0}).Box({0.12f, 0.01f, 0.015f}, paint::White);
+    Arm(spoon, "Arm", kCloseView + glm::vec3(0.2f, -0.45f, 0.15f),
+        kFeeder + glm::vec3(0.15f, 0.3f, 0.0f));
     spoon.Add<engine::Animation>([&](engine::Animation& a) {
         a.clip = story::Shake("Spoon", "", spoon.transform()->localPosition(), {0.0f, -0.08f, 0.0f},
                               0.8f);
@@ -131,6 +136,10 @@ void BuildLevel4_feeder(engine::GameObject& rootObject) {
         .Lathe(LatheShape::Bottle, 0.075f, 0.16f, chores::Feeder);
     Build shakenCap = Build::Object("Cap", shaken).At({0, 0.16f, 0});
     Cap(shakenCap);
+    for (float side : {-1.0f, 1.0f})
+        Arm(shaken, side < 0 ? "LeftArm" : "RightArm",
+            kCloseView + glm::vec3(0.22f * side, -0.5f, 0.15f),
+            kFeeder + glm::vec3(0.07f * side, 0.36f, 0.0f));
     shaken.Add<engine::Animation>([&](engine::Animation& a) {
         a.clip = story::Shake("Shake", "", shaken.transform()->localPosition(), {0.0f, 0.07f, 0.0f},
                               0.3f);
