@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -121,6 +122,8 @@ PlayState Autoplay::Step() {
         }
         Notice(now);
     }
+    if (AnswerPopUp(PopUp(), now))
+        return state_;
     if (now - lastChange_ > settings_.stuckSeconds) {
         state_ = PlayState::Stuck;
         hands_->LiftAll();
@@ -164,6 +167,34 @@ PlayState Autoplay::Step() {
     }
     Approach(*camera, *target, now);
     return state_;
+}
+
+engine::GameObject* Autoplay::PopUp() const {
+    if (glance_.consentAccept && glance_.consentDecline)
+        return settings_.acceptConsent ? glance_.consentAccept : glance_.consentDecline;
+    if (glance_.adClose)
+        return glance_.adClose;
+    return glance_.ratingLater;
+}
+
+bool Autoplay::AnswerPopUp(engine::GameObject* popUp, double now) {
+    if (!popUp)
+        return false;
+    // Nothing else can be touched under it; the hands let go and the player reads it.
+    hands_->LiftAll();
+    if (now >= nextPress_ && hands_->Tap(popUp)) {
+        nextPress_ = now + settings_.pressPause;
+        popUpsAnswered_.push_back(popUp->name);
+        lastChange_ = now;
+    }
+    return true;
+}
+
+void Autoplay::TidyUp() {
+    const engine::Camera* camera = MainCamera();
+    if (camera)
+        glance_ = sight_.Look(world_, *camera, world_.Service<engine::PointerRouter>());
+    AnswerPopUp(PopUp(), world_.time().unscaledTime);
 }
 
 void Autoplay::Notice(double now) {
@@ -426,6 +457,12 @@ PlayResult Play(engine::World& world, const AutoplaySettings& settings, std::uin
     result.state = bot.state();
     result.gameSeconds = world.time().time;
     result.objectives = bot.objectives();
+    if (result.state == PlayState::Succeeded)
+        for (int k = 0; k < static_cast<int>(settings.afterSuccess / kFrameSeconds); ++k) {
+            bot.TidyUp();
+            world.Tick(kFrameSeconds);
+        }
+    result.popUpsAnswered = bot.popUpsAnswered();
     return result;
 }
 

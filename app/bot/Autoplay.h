@@ -55,6 +55,11 @@ struct AutoplaySettings {
     // Seconds aimed at a glowing thing with no button offered before it is passed over.
     double unusableAfter = 6.0;
     double sidestepEvery = 1.5;  // seconds of stepping round one way before trying the other
+    // The answer to the consent question (true: accept); ad cards and the rating card are
+    // closed whenever they show.
+    bool acceptConsent = true;
+    // Seconds Play goes on after the success dialogue shows, closing what pops up over it.
+    double afterSuccess = 0.0;
     SightNames names;
 };
 
@@ -77,6 +82,10 @@ public:
 
     // Looks at this frame and feeds this frame's touches; call before each World::Tick.
     PlayState Step();
+    // After the level: only looks for what pops up and closes it; call before each Tick.
+    void TidyUp();
+    // Pop-ups tapped so far, by the name of the button tapped, oldest first.
+    const std::vector<std::string>& popUpsAnswered() const { return popUpsAnswered_; }
 
     PlayState state() const { return state_; }
     const std::vector<Objective>& objectives() const { return objectives_; }
@@ -98,6 +107,10 @@ private:
     };
 
     const engine::Camera* MainCamera();
+    // The button that answers what pops up now, if anything does.
+    engine::GameObject* PopUp() const;
+    // Taps `popUp` (paced as presses are); true when something popped up.
+    bool AnswerPopUp(engine::GameObject* popUp, double now);
     void Notice(double now);
     void CheckPress(double now);
     const Seen* Choose(const glm::vec3& eye);
@@ -125,6 +138,7 @@ private:
     bool primed_ = false;  // the receivers shown at the start are noted
 
     std::vector<Objective> objectives_;
+    std::vector<std::string> popUpsAnswered_;
     std::vector<std::tuple<engine::GameObject*, bool, int>> seenThings_;  // what was seen last
     double lastChange_ = 0.0;
 
@@ -154,6 +168,7 @@ struct PlayResult {
     double gameSeconds = 0.0;
     std::uint64_t frames = 0;
     std::vector<Objective> objectives;
+    std::vector<std::string> popUpsAnswered;  // the pop-up buttons tapped, oldest first
 };
 
 // Plays the world's current scene with a bot at 1/60 s frames until it succeeds, gets stuck

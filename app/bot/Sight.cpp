@@ -107,6 +107,14 @@ void Sight::Reindex(const engine::World& world) {
             index_.footprints.emplace_back(&go);
         else if (go.name == names_.success)
             index_.successes.emplace_back(&go);
+        else if (go.name == names_.consentAccept)
+            index_.consentAccepts.emplace_back(&go);
+        else if (go.name == names_.consentDecline)
+            index_.consentDeclines.emplace_back(&go);
+        else if (go.name == names_.adClose)
+            index_.adCloses.emplace_back(&go);
+        else if (go.name == names_.ratingLater)
+            index_.ratingLaters.emplace_back(&go);
         else if (go.name == names_.lookArea)
             index_.lookAreas.emplace_back(&go);
         else if (go.name == names_.stick)
@@ -219,6 +227,10 @@ Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
     g.success = std::any_of(index_.successes.begin(), index_.successes.end(), Shown);
     g.narrationNext = Touchable(index_.narrationNexts, router);
     g.race = Touchable(index_.races, router);
+    g.consentAccept = Touchable(index_.consentAccepts, router);
+    g.consentDecline = Touchable(index_.consentDeclines, router);
+    g.adClose = Touchable(index_.adCloses, router);
+    g.ratingLater = Touchable(index_.ratingLaters, router);
     for (const Ref<GameObject>& marker : index_.goalMarkers)
         if (Shown(marker)) {
             g.goalShown = true;

@@ -63,6 +63,12 @@ struct Glance {
     std::vector<glm::vec3> footprints;            // shown footprints, nearest first
     bool playerShown = false;                     // the player's own figure is drawn
     glm::vec3 player{0.0f};                       // where she stands (under her figure)
+    // What pops up over the game, while a tap would reach it: the consent question's two
+    // answers, an ad card's close button (once it is there) and the rating card's "no".
+    engine::GameObject* consentAccept = nullptr;
+    engine::GameObject* consentDecline = nullptr;
+    engine::GameObject* adClose = nullptr;
+    engine::GameObject* ratingLater = nullptr;
 
     engine::GameObject* button(Offer o) const { return buttons[static_cast<std::size_t>(o)]; }
 };
@@ -83,6 +89,10 @@ struct SightNames {
     std::string race = "RaceButton";
     std::string goalMarker = "GoalMarker";
     std::string footprint = "Footprint";  // followed by its number, nearest first
+    std::string consentAccept = "ConsentAcceptButton";
+    std::string consentDecline = "ConsentDeclineButton";
+    std::string adClose = "AdCloseButton";
+    std::string ratingLater = "RateLaterButton";
     std::string playerTag = "Player";
     std::string pickTag = "Pick_Able";
     std::string receiveTag = "Receive_Able";
@@ -136,6 +146,8 @@ private:
         std::vector<engine::Ref<engine::GameObject>> goalMarkers;
         std::vector<engine::Ref<engine::GameObject>> footprints;  // in number order
         std::vector<engine::Ref<engine::Renderer>> player;        // the player's figure
+        std::vector<engine::Ref<engine::GameObject>> consentAccepts, consentDeclines, adCloses,
+            ratingLaters;
     };
 
     void Reindex(const engine::World& world);

@@ -9,6 +9,7 @@
 #include "content/levels/LevelRoots.h"
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
 #include "content/story/ChoreRooms.h"
 #include "content/story/HomeChores.h"
@@ -217,6 +218,7 @@ void BuildGameplayScene() {
         return entry && entry->available;
     };
     WireButtons(hud, flow);
+    BuildGameplayServices(hud);
 
     // The bootstrap: it stands at the origin, where template roots are placed.
     Build boot = Build::Object("LevelManager");

@@ -12,6 +12,7 @@
 #include "content/LevelTable.h"
 #include "content/menu/LevelNotice.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -228,6 +229,7 @@ void BuildMenuScene() {
     });
     selectionPanel->SetActive(false);
     loading->gameObject->SetActive(false);
+    BuildMenuServices(h);
 }
 
 }  // namespace content

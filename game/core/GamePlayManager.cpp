@@ -125,7 +125,7 @@ void GamePlayManager::success() {
 engine::Routine GamePlayManager::waitForAd() {
     co_await engine::wait_seconds(0.1);
     if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) {
-        if (ads->isInsterstitialAdLoaded())
+        if (ads->isInsterstitialAdLoaded)
             ads->ShowInterstitialAd();
         else
             ads->LoadInterstitialAd();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 
 namespace game {
 
@@ -15,8 +16,7 @@ void forkSaladHandler::saladPicked() {
     if (saladFork.empty())
         return;
     // The last load is kept back; a fork with one load shows that one.
-    const int last = std::max(0, static_cast<int>(saladFork.size()) - 2);
-    a = std::uniform_int_distribution<int>(0, last)(rng_);
+    a = engine::Random::Range(std::max(1, static_cast<int>(saladFork.size()) - 1));
     if (engine::GameObject* load = saladFork[static_cast<size_t>(a)])
         load->SetActive(true);
 }

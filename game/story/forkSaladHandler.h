@@ -2,7 +2,6 @@
 // when it is picked up and goes when it is eaten.
 #pragma once
 
-#include <random>
 #include <vector>
 
 #include "engine/Component.h"
@@ -24,9 +23,6 @@ public:
     void saladPicked();
     // Hides the load shown.
     void saladEaten();
-
-private:
-    std::mt19937 rng_{std::random_device{}()};
 };
 
 }  // namespace game

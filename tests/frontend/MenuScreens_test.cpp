@@ -5,11 +5,15 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "content/LevelTable.h"
 #include "content/menu/TouchSize.h"
 #include "content/scenes/Scenes.h"
+#include "content/ui/AdCards.h"
+#include "content/ui/RatingCard.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -18,7 +22,9 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerRouter.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
+#include "tests/frontend/Contrast.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
 
@@ -49,6 +55,10 @@ engine::GameObject* Named(engine::GameObject* go, const std::string& name) {
 engine::GameObject* Named(const std::string& name) {
     for (engine::GameObject* root : engine::World::Get().activeScene().GetRootGameObjects())
         if (engine::GameObject* go = Named(root, name))
+            return go;
+    // The ad screens live with the ads manager, outside the scene.
+    for (content::AdCards* cards : engine::FindObjectsOfType<content::AdCards>())
+        if (engine::GameObject* go = Named(cards->gameObject, name))
             return go;
     return nullptr;
 }
@@ -111,6 +121,62 @@ protected:
         return buttons;
     }
 
+    // Every text shown under `panel` asks for 12 sp at least (36 units of the 1080 layout) and
+    // reads against what is drawn behind it: the frame drawn with and without the glyphs, and
+    // where they differ the text's colour keeps 4.5:1 against the pixel behind.
+    void CheckTexts(const char* panel) {
+        engine::GameObject* root = Named(panel);
+        ASSERT_NE(root, nullptr) << panel;
+        std::vector<engine::Text*> shown;
+        for (engine::Text* t : root->GetComponentsInChildren<engine::Text>())
+            if (!t->plainText().empty() && t->drawColor().a > 0.01f)
+                shown.push_back(t);
+        ASSERT_FALSE(shown.empty()) << panel;
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> with = session->capturedPixels();
+        session->ShowGlyphs(false);
+        ASSERT_TRUE(session->Frame(0.0, Capture::Yes));
+        const std::vector<std::uint8_t> behind = session->capturedPixels();
+        session->ShowGlyphs(true);
+        const glm::ivec2 size = session->drawableSize();
+        auto at = [&](const std::vector<std::uint8_t>& px, int x, int y) {
+            const size_t i = (static_cast<size_t>(size.y - 1 - y) * static_cast<size_t>(size.x) +
+                              static_cast<size_t>(x)) *
+                             4;
+            return glm::ivec3(px[i], px[i + 1], px[i + 2]);
+        };
+        for (engine::Text* t : shown) {
+            EXPECT_GE(t->fontSize, 36) << t->plainText();
+            const engine::UiRect r = engine::PointerRouter::RectOf(t->rectTransform());
+            // Two pixels in from the rectangle's edges, where the widget's own edge is drawn.
+            const glm::ivec2 lo = glm::max(glm::ivec2(r.min) + 2, glm::ivec2(0));
+            const glm::ivec2 hi = glm::min(glm::ivec2(r.max()) - 3, size - 1);
+            float worst = 21.0f;
+            int ink = 0;
+            glm::ivec2 worstAt{0};
+            glm::ivec3 worstUnder{0};
+            for (int y = lo.y; y <= hi.y; ++y)
+                for (int x = lo.x; x <= hi.x; ++x) {
+                    const glm::ivec3 a = at(with, x, y), b = at(behind, x, y);
+                    if (std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 6)
+                        continue;
+                    ++ink;
+                    const glm::vec3 under = glm::vec3(b) / 255.0f;
+                    const float ratio = ContrastRatio(Over(t->drawColor(), under), under);
+                    if (ratio < worst) {
+                        worst = ratio;
+                        worstAt = {x, y};
+                        worstUnder = b;
+                    }
+                }
+            EXPECT_GT(ink, 0) << "'" << t->plainText() << "' is drawn";
+            EXPECT_GE(worst, 4.5f)
+                << "'" << t->plainText() << "' in " << panel << " at " << worstAt.x << ", "
+                << worstAt.y << " over " << worstUnder.r << " " << worstUnder.g << " "
+                << worstUnder.b << " rect " << lo.x << "," << lo.y << " " << hi.x << "," << hi.y;
+        }
+    }
+
     void Tap(const char* name) {
         engine::GameObject* widget = Named(name);
         ASSERT_NE(widget, nullptr) << name;
@@ -123,11 +189,57 @@ protected:
 
 TEST_P(MenuScreens, EveryScreenFitsAndEveryButtonTakesAFinger) {
     Frames(3, "menu-home");
-    EXPECT_EQ(CheckFits("HomePanel"), 2) << "Play and Quit";
+    EXPECT_EQ(CheckFits("HomePanel"), 3) << "Play, Quit and Settings";
     Tap("PlayButton");
     Frames(3, "menu-levels");
     // A tile for every level, the lock overlays of all but the first (a fresh game), and Back.
     EXPECT_EQ(CheckFits("LevelSelectionPanel"), 2 * content::TotalLevels());
+}
+
+// The settings panel, its reset question, the consent question, the rating card and both kinds
+// of ad card: inside the screen, buttons for a finger, texts of 12 sp that read.
+TEST_P(MenuScreens, ServicePanelsFitTakeAFingerAndRead) {
+    struct Case {
+        const char* panel;
+        int buttons;
+        std::function<void()> open, close;
+    };
+    auto* cards = engine::FindObjectOfType<content::AdCards>();
+    auto* rating = engine::FindObjectOfType<content::RatingCard>();
+    ASSERT_NE(cards, nullptr);
+    ASSERT_NE(rating, nullptr);
+    auto card = [&](platform::AdFormat format) {
+        return [this, cards, format] {
+            cards->ShowCard(format, false, {}, {}, {});
+            for (int i = 0; i < 60 * 6; ++i)  // past the close delay and a rewarded card's end
+                ASSERT_TRUE(session->Frame(1.0 / 60.0));
+        };
+    };
+    const Case cases[] = {
+        {"SettingsPanel", 15, [&] { Tap("SettingsButton"); }, {}},
+        {"ResetQuestion", 2, [&] { Tap("ResetProgressButton"); },
+         [&] {
+             Tap("ResetNoButton");
+             Tap("SettingsCloseButton");
+         }},
+        {"ConsentDialog", 2, [&] { cards->AskConsent([](bool) {}); },
+         [&] { cards->Answer(false); }},
+        {"RatingCard", 2, [&] { rating->ShowCard([](bool) {}); }, [&] { rating->Answer(false); }},
+        {"AdCard", 1, card(platform::AdFormat::Interstitial), [&] { cards->Close(); }},
+        {"AdCard", 1, card(platform::AdFormat::Rewarded), [&] { cards->Close(); }},
+    };
+    Frames(2, "menu-home");
+    int shot = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.panel);
+        c.open();
+        Frames(3, std::string("services-") + c.panel + std::to_string(shot++));
+        EXPECT_EQ(CheckFits(c.panel), c.buttons);
+        CheckTexts(c.panel);
+        if (c.close)
+            c.close();
+        Frames(2, "menu-after");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, MenuScreens, ::testing::ValuesIn(kShapes), [](const auto& shape) {
