@@ -4,9 +4,9 @@
 //   playthrough_bench                     # median of 5 whole playthroughs of each level below
 //
 // Each repetition builds the gameplay scene at the level (the drinks and the scrambled eggs in
-// the kitchen, the first two story levels at home) with fresh in-memory preferences and lets the
-// bot play it to the success dialogue; the counter `x_real_time` is the game seconds played over
-// the wall seconds it took, scene building included.
+// the kitchen, the story levels at home) with fresh in-memory preferences and lets the bot play
+// it to the success dialogue; the counter `x_real_time` is the game seconds played over the wall
+// seconds it took, scene building included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -59,11 +59,16 @@ void BM_Playthrough(benchmark::State& state) {
         benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
 }
 
-// Level indexes: the first morning level, breakfast, the drinks, the scrambled eggs.
+// Level indexes: the first morning level, breakfast, the dishes, the feeder, dressing, the
+// home clothes in the evening, the drinks, the scrambled eggs.
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(25)
     ->Arg(kCoffee)
     ->Arg(kShake)
     ->Arg(kScrambledEggs)

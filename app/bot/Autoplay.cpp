@@ -209,6 +209,8 @@ void Autoplay::TidyUp() {
 
 void Autoplay::Notice(double now) {
     if (!glance_.objective.empty() && glance_.objective != lastObjective()) {
+        passedOver_.clear();
+        usesThisObjective_.clear();
         objectives_.push_back({world_.time().time, glance_.objective});
         lastChange_ = now;
         if (onObjective)
@@ -265,6 +267,11 @@ bool Autoplay::Used(const GameObject* go) const {
                        [go](const engine::Ref<GameObject>& u) { return u.get() == go; });
 }
 
+bool Autoplay::PassedOver(const GameObject* go) const {
+    return std::any_of(passedOver_.begin(), passedOver_.end(),
+                       [go](const engine::Ref<GameObject>& p) { return p.get() == go; });
+}
+
 bool Autoplay::Glows(const GameObject* go) const {
     return go && std::any_of(glance_.things.begin(), glance_.things.end(),
                              [go](const Seen& s) { return s.glowing && s.object.get() == go; });
@@ -276,6 +283,8 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
     std::vector<const Seen*> places;
     std::vector<const Seen*> uses;
     for (const Seen& s : glance_.things) {
+        if (PassedOver(s.object.get()))
+            continue;
         if (s.kind == Kind::Receiver) {
             if (s.glowing || CameUp(s))
                 places.push_back(&s);
@@ -298,6 +307,7 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
             return glm::distance(eye, a->bounds.center()) < glm::distance(eye, b->bounds.center());
         });
     target_ = best->object.get();
+    noButtonSince_ = -1.0;
     noCloserThan_ = 0.0f;
     tiltStuckFrames_ = 0;
     return best;
@@ -338,8 +348,15 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     glm::vec2 tilt{0.0f};
     const float goal = std::max(settings_.walkUntil, noCloserThan_);
+    // A story item aimed at with nothing offered may be seen from the wrong side (the side of
+    // a cupboard): step round it, trying the other way now and then, the view kept on it.
+    const bool story = target.kind == Kind::Usable || target.kind == Kind::Other;
+    const bool unanswered = story && noButtonSince_ >= 0.0 && now - noButtonSince_ > 0.5;
     if (now < nextPress_) {
         // Stand still while the last press plays.
+    } else if (unanswered) {
+        const int turn = static_cast<int>((now - noButtonSince_) / settings_.sidestepEvery);
+        tilt = {turn % 2 == 0 ? -1.0f : 1.0f, 0.0f};
     } else if (outOfTilt || distance < settings_.nearest) {
         tilt = {0.0f, -0.5f};
     } else if (distance > goal && std::abs(yawOff) < 45.0f) {
@@ -350,7 +367,13 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     // Press when the middle of the screen is on it, within the look ray's reach.
     const float hit = RayEnters(eye, forward, target.bounds);
-    if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
+    bool aimed = hit >= 0.0f && hit <= settings_.reach;
+    // With the view held still (no look area to drag), the button the game offers while a
+    // story item glows within reach is taken as meant for it: the aim cannot come closer.
+    if (!aimed && !glance_.lookArea && target.kind == Kind::Usable && distance < settings_.reach &&
+        glance_.button(Offer::Use))
+        aimed = true;
+    if (now < nextPress_ || !aimed)
         return;
     Offer want = OfferFor(target.kind);
     GameObject* button = glance_.button(want);
@@ -360,8 +383,24 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         want = Offer::Use;
         button = glance_.button(want);
     }
-    if (!button || !hands_->Tap(button))
+    // Aimed at it and nothing is offered: it is not usable now (another item took its place),
+    // so it is passed over until the objective changes.
+    if (!button) {
+        const bool guided = glance_.goalShown || !glance_.footprints.empty();
+        if (noButtonSince_ < 0.0)
+            noButtonSince_ = now;
+        else if (story && guided && now - noButtonSince_ > settings_.unusableAfter)
+            passedOver_.emplace_back(target.object.get());
         return;
+    }
+    noButtonSince_ = -1.0;
+    if (!hands_->Tap(button))
+        return;
+    // Pressed again and again for this objective and still glowing: the presses go to
+    // something else on the way (a door that keeps swinging shut in front of it).
+    if (want == Offer::Use && story && ++usesThisObjective_[target.object.get()] >= 3 &&
+        (glance_.goalShown || !glance_.footprints.empty()))
+        passedOver_.emplace_back(target.object.get());
     press_ = Press{want, target.object.get(), now};
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)

@@ -20,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -51,6 +52,9 @@ struct AutoplaySettings {
     float guideBeyond = 3.5f;
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
+    // Seconds aimed at a glowing thing with no button offered before it is passed over.
+    double unusableAfter = 6.0;
+    double sidestepEvery = 1.5;  // seconds of stepping round one way before trying the other
     // The answer to the consent question (true: accept); ad cards and the rating card are
     // closed whenever they show.
     bool acceptConsent = true;
@@ -120,6 +124,7 @@ private:
     bool Glows(const engine::GameObject* go) const;
     // Pressed with Open or Use and still glowing: not to be pressed again.
     bool Used(const engine::GameObject* go) const;
+    bool PassedOver(const engine::GameObject* go) const;
 
     engine::World& world_;
     AutoplaySettings settings_;
@@ -149,6 +154,9 @@ private:
     float lastHeading_ = 0.0f;
     glm::vec2 lastDrag_{0.0f};
     Press press_;
+    double noButtonSince_ = -1.0;  // aimed at the target with nothing offered, since
+    std::vector<engine::Ref<engine::GameObject>> passedOver_;     // not usable this objective
+    std::map<const engine::GameObject*, int> usesThisObjective_;  // presses, by target
     double nextPress_ = 0.0;
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;

@@ -15,6 +15,10 @@ namespace content {
 
 void BuildLevel1_Start(engine::GameObject& root);
 void BuildLevel2_Toast(engine::GameObject& root);
+void BuildLevel3_Dishwash(engine::GameObject& root);
+void BuildLevel4_feeder(engine::GameObject& root);
+void BuildLevel5_ChangeClothes(engine::GameObject& root);
+void BuildLevelDressChange(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

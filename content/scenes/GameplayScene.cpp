@@ -12,6 +12,7 @@
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
+#include "content/story/ChoreRooms.h"
 #include "content/story/HomeChores.h"
 #include "content/story/StoryHud.h"
 #include "content/ui/Hud.h"
@@ -205,6 +206,7 @@ void BuildGameplayScene() {
     FillHub(*hub, world, hud, recipes);
     BuildStoryHud(world, hud, *hub);
     BuildHomeChores(world, *hub);
+    BuildChoreRooms(world, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;

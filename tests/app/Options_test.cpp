@@ -78,7 +78,7 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "0"}, std::nullopt, "--level 0 is out of range: levels are 1 to 31"},
         {{"--level", "-1"}, std::nullopt, "--level -1 is out of range: levels are 1 to 31"},
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
-        {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
+        {{"--level", "21"}, std::nullopt, "--level 21 (ChickenCorn_Soup) is not available yet"},
         {{"--recipe", "Coffee"}, 12, ""},
         {{"--recipe", "Pizza_Fajita"},
          std::nullopt,

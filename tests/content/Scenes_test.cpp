@@ -182,11 +182,11 @@ TEST_F(Menu, LevelSelectionHidesTheOverlaysUpToTheUnlockedLevel) {
 }
 
 TEST_F(Menu, UnavailableLevelSaysSoAndStaysInTheMenu) {
-    engine::PlayerPrefs::SetInt("unlockedMax", 3);
+    engine::PlayerPrefs::SetInt("unlockedMax", 21);
     OpenLevelSelection();
-    ASSERT_FALSE(content::FindLevel(2)->available);
-    Tap("Level2Button");
-    EXPECT_EQ(Message(), "Level 3 (Wash the breakfast dishes) is not playable yet.");
+    ASSERT_FALSE(content::FindLevel(20)->available);
+    Tap("Level20Button");
+    EXPECT_EQ(Message(), "Level 21 (Cook a chicken-corn soup) is not playable yet.");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLevel"));
 }
