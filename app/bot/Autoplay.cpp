@@ -405,8 +405,9 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)
         holding_ = true;
-    // A switch once pressed is done with while it goes on glowing.
-    if (want == Offer::Open || want == Offer::Use) {
+    // A switch once pressed is done with while it goes on glowing. Not so in story levels: Use
+    // may have gone to a door in front of the item, which is still to be used.
+    if (want == Offer::Open) {
         used_.emplace_back(target.object.get());
         target_ = nullptr;
     }
