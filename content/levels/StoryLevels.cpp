@@ -7,6 +7,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel1_Start(root);
     else if (script == "level2_Toast")
         BuildLevel2_Toast(root);
+    else if (script == "Level7_Leaving")
+        BuildLevel7_Leaving(root);
     else
         return false;
     return true;

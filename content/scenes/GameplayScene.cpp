@@ -11,6 +11,7 @@
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/Scenes.h"
 #include "content/story/HomeChores.h"
+#include "content/story/Journeys.h"
 #include "content/story/StoryHud.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
@@ -199,6 +200,7 @@ void BuildGameplayScene() {
     FillHub(*hub, world, hud, recipes);
     BuildStoryHud(world, hud, *hub);
     BuildHomeChores(world, *hub);
+    BuildJourneys(world, hud, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;

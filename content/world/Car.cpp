@@ -5,6 +5,7 @@
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -49,10 +50,14 @@ void BuildCar(SharedWorld& w, engine::Transform* parent) {
         .Tag("engage")
         .BoxCollider({0.6f, 0.8f, 0.6f}, ColliderUse::Solid)
         .Off();
-    Build::Object("cotCarObj", car)
-        .At({0.4f, 1.0f, -1.2f})
-        .Box({0.45f, 0.3f, 0.8f}, paint::Fabric)
-        .Off();
+    // The carrycot's place on the back seat: its look ("Mesh") can hide while only the outline
+    // ("GlowHint", drawn by its glow alone) shows where the cot goes.
+    Build cot = Build::Object("cotCarObj", car).At({0.4f, 1.0f, -1.2f});
+    Build::Object("Mesh", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);
+    Build hint =
+        Build::Object("GlowHint", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);
+    hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
+    cot.Off();
 }
 
 }  // namespace content

@@ -1,0 +1,121 @@
+#include "game/story/Journey_Script.h"
+
+#include "engine/GameObject.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
+#include "engine/nav/NavMeshAgent.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/referenceManager.h"
+#include "game/story/IKControl.h"
+
+namespace game {
+
+void Journey_Script::Ground() {
+    auto& nav = engine::World::Get().Service<engine::NavigationSystem>();
+    if (groundCornerA == groundCornerB) {
+        Open_Ground();
+        return;
+    }
+    nav.SetWalkableArea(groundCornerA, groundCornerB);
+    engine::NavBakeSettings settings;
+    settings.agentRadius = 0.3f;
+    nav.Build(settings);
+}
+
+void Journey_Script::Open_Ground() {
+    auto& nav = engine::World::Get().Service<engine::NavigationSystem>();
+    nav.ClearMesh();
+    nav.ClearWalkableArea();
+}
+
+bool Journey_Script::Place(engine::GameObject* obj, const engine::Transform* t, Where at) {
+    if (!obj)
+        return Missing("the object to place", at);
+    if (!t)
+        return Missing("the place for '" + obj->name + "'", at);
+    obj->transform()->SetPositionAndRotation(t->position(), t->rotation());
+    return true;
+}
+
+bool Journey_Script::Set_Bool(engine::GameObject* obj, std::string_view name, bool value,
+                              Where at) {
+    auto* animator = obj ? obj->GetComponentInChildren<engine::Animator>(true) : nullptr;
+    if (!animator)
+        return Missing("an animator on " + (obj ? "'" + obj->name + "'" : std::string("nothing")),
+                       at);
+    animator->SetBool(name, value);
+    return true;
+}
+
+bool Journey_Script::Hand_Poses(engine::GameObject* obj, bool on, Where at) {
+    auto* ik = obj ? obj->GetComponent<IKControl>() : nullptr;
+    if (!ik)
+        return Missing("an IKControl on " + (obj ? "'" + obj->name + "'" : std::string("nothing")),
+                       at);
+    ik->ikActive = on;
+    return true;
+}
+
+bool Journey_Script::Hold(engine::Transform* right, engine::Transform* left, Where at) {
+    referenceManager* hub = Hub(at);
+    if (!hub)
+        return false;
+    if (!hub->_IK)
+        return Missing("referenceManager._IK", at);
+    if (!right && !left)
+        return Missing("a hand target", at);
+    if (right)
+        hub->_IK->rightHandObj = right;
+    if (left)
+        hub->_IK->LeftHandObj = left;
+    hub->_IK->ikActive = true;
+    return true;
+}
+
+bool Journey_Script::Mesh_Shown(engine::GameObject* item, bool shown, Where at) {
+    if (!item)
+        return Missing("the item to show", at);
+    engine::Transform* mesh = item->transform()->Find("Mesh");
+    engine::GameObject* look = mesh ? mesh->gameObject : item;
+    for (engine::MeshRenderer* r : look->GetComponentsInChildren<engine::MeshRenderer>(true))
+        r->SetEnabled(shown);
+    return true;
+}
+
+bool Journey_Script::Walk(engine::GameObject* person, const engine::Transform* target, Where at) {
+    auto* agent = person ? person->GetComponent<engine::NavMeshAgent>() : nullptr;
+    if (!agent)
+        return Missing("a navigation agent on the one who walks", at);
+    if (!Set_Bool(person, "walk", true, at))
+        return false;
+    agent->SetEnabled(true);
+    return Walk_On(person, target, at);
+}
+
+bool Journey_Script::Walk_On(engine::GameObject* person, const engine::Transform* target,
+                             Where at) {
+    auto* agent = person ? person->GetComponent<engine::NavMeshAgent>() : nullptr;
+    if (!agent)
+        return Missing("a navigation agent on the one who walks", at);
+    if (!target)
+        return Missing("where she walks to", at);
+    agent->SetDestination(target->position());
+    return true;
+}
+
+bool Journey_Script::Play(engine::Animation* player, const engine::AnimationClipPtr& clip,
+                          Where at) {
+    if (!player)
+        return Missing("the clip player", at);
+    if (!clip)
+        return Missing("the clip to play", at);
+    if (!player->GetState(clip->name))
+        player->AddClip(clip);
+    player->Play(clip->name);
+    return true;
+}
+
+}  // namespace game

@@ -1,0 +1,57 @@
+// Journey_Script: the level-script base of the trips and the working day away from home.
+//
+// Adds to the story vocabulary what these levels do besides arming items: people and the car
+// placed at a transform, animator bools, hand poses on a character, a mesh hidden while only
+// its glow shows where something goes, the walkable ground of the place the level plays in,
+// and the day-care girl walking off with her navigation agent.
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string_view>
+
+#include "engine/animation/AnimationClip.h"
+#include "game/story/Level_Script.h"
+
+namespace engine {
+class Animation;
+}
+
+namespace game {
+
+class Journey_Script : public Level_Script {
+public:
+    // The level's walkable ground: the navigation mesh is baked over the box between these
+    // corners when the level starts; with both at zero the ground is left open (roads: the car
+    // drives straight from waypoint to waypoint).
+    glm::vec3 groundCornerA{0.0f};
+    glm::vec3 groundCornerB{0.0f};
+
+protected:
+    // Bakes (or opens) the ground as set above.
+    void Ground();
+    // Open ground everywhere (for the drive).
+    void Open_Ground();
+    // Position and rotation := T's.
+    bool Place(engine::GameObject* obj, const engine::Transform* t, Where at = Where::current());
+    // The bool of obj's animator.
+    bool Set_Bool(engine::GameObject* obj, std::string_view name, bool value,
+                  Where at = Where::current());
+    // The IKControl on obj (a character) on or off.
+    bool Hand_Poses(engine::GameObject* obj, bool on, Where at = Where::current());
+    // The player's right (and optionally left) hand target, hand poses on.
+    bool Hold(engine::Transform* right, engine::Transform* left = nullptr,
+              Where at = Where::current());
+    // The item's own look shown or hidden (its "Mesh" child, else every renderer on it).
+    bool Mesh_Shown(engine::GameObject* item, bool shown, Where at = Where::current());
+    // "walk" := true, agent on, destination := target.
+    bool Walk(engine::GameObject* person, const engine::Transform* target,
+              Where at = Where::current());
+    // The agent's destination only (already walking).
+    bool Walk_On(engine::GameObject* person, const engine::Transform* target,
+                 Where at = Where::current());
+    // The clip player plays `clip` (added on first use).
+    bool Play(engine::Animation* player, const engine::AnimationClipPtr& clip,
+              Where at = Where::current());
+};
+
+}  // namespace game

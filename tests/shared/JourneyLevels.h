@@ -1,0 +1,18 @@
+// The objective texts of the trips and the working day, in the order a player meets them.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace test_shared {
+
+inline constexpr std::array<std::string_view, 6> kLeavingObjectives = {
+    "Pick up the baby from the cot. ",
+    "Put him in the carrycot.",
+    "Now pick the carrycot.",
+    "Go to the kitchen and pick his feeder.",
+    "Go to your bedroom and collect car keys from the table.",
+    "Now go to the main door to leave for work.",
+};
+
+}  // namespace test_shared
