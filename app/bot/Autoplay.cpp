@@ -126,6 +126,16 @@ PlayState Autoplay::Step() {
         hands_->LiftAll();
         return state_;
     }
+    // A conversation waits for Next and the car drives while the race button is held, whatever
+    // camera shows them (a conversation seen from the side, the road from behind the car).
+    if (glance_.narrationNext || glance_.race) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        hands_->Hold(glance_.race);
+        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
+            nextPress_ = now + settings_.pressPause;
+        return state_;
+    }
     // No view of her own (a scripted scene shows through its camera): hands off until it ends.
     if (!camera || !camera->CompareTag("MainCamera")) {
         hands_->LiftAll();
@@ -137,15 +147,6 @@ PlayState Autoplay::Step() {
         receiversBefore_ = ShownReceivers();
     }
     CheckPress(now);
-    // A conversation waits for Next; the car drives while the race button is held.
-    if (glance_.narrationNext || glance_.race) {
-        hands_->Walk(glance_.stick, {});
-        hands_->Look(glance_.lookArea, {});
-        hands_->Hold(glance_.race);
-        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
-            nextPress_ = now + settings_.pressPause;
-        return state_;
-    }
     hands_->Hold(nullptr);
     const glm::vec3 eye = camera->transform->position();
     const Seen* target = Choose(eye);

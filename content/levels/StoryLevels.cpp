@@ -9,6 +9,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel2_Toast(root);
     else if (script == "Level7_Leaving")
         BuildLevel7_Leaving(root);
+    else if (script == "level8_DayCareJourney")
+        BuildLevel8_DayCareJourney(root);
     else
         return false;
     return true;

@@ -52,7 +52,7 @@ void BuildCar(SharedWorld& w, engine::Transform* parent) {
         .Off();
     // The carrycot's place on the back seat: its look ("Mesh") can hide while only the outline
     // ("GlowHint", drawn by its glow alone) shows where the cot goes.
-    Build cot = Build::Object("cotCarObj", car).At({0.4f, 1.0f, -1.2f});
+    Build cot = Build::Object("cotCarObj", car).At({-0.4f, 1.0f, -1.2f});
     Build::Object("Mesh", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);
     Build hint =
         Build::Object("GlowHint", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);

@@ -1,6 +1,7 @@
 #include "game/story/Journey_Script.h"
 
 #include "engine/GameObject.h"
+#include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
@@ -8,6 +9,8 @@
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/ConstantsClass.h"
+#include "game/core/PrefKeys.h"
 #include "game/core/referenceManager.h"
 #include "game/story/IKControl.h"
 
@@ -29,6 +32,11 @@ void Journey_Script::Open_Ground() {
     auto& nav = engine::World::Get().Service<engine::NavigationSystem>();
     nav.ClearMesh();
     nav.ClearWalkableArea();
+}
+
+void Journey_Script::Baby_In_Second_Shirt() {
+    const ConstantsClass* constants = ConstantsClass::Instance();
+    engine::PlayerPrefs::SetInt(constants ? constants->babyClothes : PrefKeys::babyClothes, 2);
 }
 
 bool Journey_Script::Place(engine::GameObject* obj, const engine::Transform* t, Where at) {

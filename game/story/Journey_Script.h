@@ -31,6 +31,8 @@ protected:
     void Ground();
     // Open ground everywhere (for the drive).
     void Open_Ground();
+    // "babyClothes" := 2: the baby wears the second shirt on the day-care trips.
+    void Baby_In_Second_Shirt();
     // Position and rotation := T's.
     bool Place(engine::GameObject* obj, const engine::Transform* t, Where at = Where::current());
     // The bool of obj's animator.

@@ -67,6 +67,8 @@ TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough,
-                         ::testing::Values(JourneyLevel{6, test_shared::kLeavingObjectives}));
+                         ::testing::Values(JourneyLevel{6, test_shared::kLeavingObjectives},
+                                           JourneyLevel{7,
+                                                        test_shared::kDayCareJourneyObjectives}));
 
 }  // namespace

@@ -15,4 +15,11 @@ inline constexpr std::array<std::string_view, 6> kLeavingObjectives = {
     "Now go to the main door to leave for work.",
 };
 
+inline constexpr std::array<std::string_view, 4> kDayCareJourneyObjectives = {
+    "Put the baby cot in the car.",
+    "Drive to the Day Care Center to drop the baby there. ",
+    "Hold the race button to drive.",
+    "You have reached the day Care Center.",
+};
+
 }  // namespace test_shared
