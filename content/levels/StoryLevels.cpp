@@ -11,6 +11,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel7_Leaving(root);
     else if (script == "level8_DayCareJourney")
         BuildLevel8_DayCareJourney(root);
+    else if (script == "Level9_DayCare")
+        BuildLevel9_DayCare(root);
     else
         return false;
     return true;

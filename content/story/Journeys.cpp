@@ -442,12 +442,86 @@ void DrivableCar(const SharedWorld& w, const Hud& hud, game::referenceManager& h
     Routes(w, carObject, sit);
 }
 
+// An animator with the bools a character's scripted scenes set; while one is set, its clip
+// plays (a nod for talking; walking swings the limbs by itself).
+engine::AnimatorControllerPtr Character(const std::string& name,
+                                        const std::vector<std::string>& bools) {
+    auto controller = std::make_shared<engine::AnimatorController>(name);
+    controller->AddState("Idle", nullptr);
+    for (const std::string& b : bools) {
+        controller->AddBool(b);
+        engine::AnimationClipPtr clip;
+        if (b == "talk")
+            clip = story::Shake(name + "_Talk", "Head", {0, 1.6f, 0.01f}, {0, 0.02f, 0.01f}, 0.5f);
+        controller->AddState(b, clip).wrapMode = engine::WrapMode::Loop;
+        controller->AddTransition("Idle", b).When(b, engine::ConditionMode::If);
+        controller->AddTransition(b, "Idle").When(b, engine::ConditionMode::IfNot);
+    }
+    return controller;
+}
+
+// The hand-pose controller of a character, driving its own animator.
+game::IKControl* CharacterHands(Build& b, const std::string& name,
+                                const std::vector<std::string>& bools) {
+    auto* animator = b.go()->GetComponent<engine::Animator>();
+    if (!animator) {
+        animator = b.Add<engine::Animator>();
+        animator->controller = Character(name, bools);
+    }
+    auto* ik = b.go()->GetComponent<game::IKControl>();
+    if (!ik) {
+        ik = b.Add<game::IKControl>();
+        ik->animator = animator;
+    }
+    return ik;
+}
+
+// The day-care: the girl at the desk, the cot's place there, the doors.
+void DayCareDesk(const SharedWorld& w, game::referenceManager& hub) {
+    if (GameObject* girl = w.dayCareGirl) {
+        Build g(girl);
+        game::IKControl* ik = CharacterHands(g, "DayCareGirl", {"talk", "walk"});
+        g.Add<engine::NavMeshAgent>([](engine::NavMeshAgent& a) {
+            a.speed = 1.8f;
+            a.acceleration = 6.0f;
+            a.angularSpeed = 240.0f;
+            a.SetEnabled(false);
+        });
+        // The carrycot she carries in front of her, both hands on its handle.
+        Build cot = Carrycot("dayCareGirlHandBaby", g.transform(), {0, 0.62f, 0.38f}).Off();
+        cot.Euler({0, 90, 0});
+        Baby("Baby", cot.transform(), {0, 0.17f, -0.04f});
+        Build grip = Build::Object("Grip", cot).At({0, 0.36f, 0});
+        ik->rightHandObj = grip.transform();
+        ik->LeftHandObj = grip.transform();
+        hub.dayCareGirlHandBaby = cot;
+    }
+    if (GameObject* desk = hub.cotCounter) {
+        Build place(desk);
+        Build mesh(Child(desk, "Mesh"));
+        mesh.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
+        Carrycot("Cot", mesh.transform(), {0, -0.15f, 0});
+        Usable(place, {0.5f, 0.4f, 0.85f});
+        AsEngage(place);
+        Build baby = Baby("counterBaby", place.transform(), {0, 0.02f, -0.04f}).Off();
+        hub.counterBaby = baby;
+        hub.deskBaby = baby;
+    }
+    if (GameObject* entrance = w.mainDoorDayCare) {
+        Build d(entrance);
+        story::AddGlow(d);
+    }
+    if (GameObject* nap = Child(w.dayCare, "DayCareDoor"))
+        hub.dayCareDoor = nap->GetComponent<engine::Animation>();
+}
+
 }  // namespace
 
 void BuildJourneys(const SharedWorld& w, const Hud& hud, game::referenceManager& hub) {
     const Hands hands = TheHands(w, hub);
     BabyAndCot(w, hub, hands);
     DrivableCar(w, hud, hub, hands);
+    DayCareDesk(w, hub);
 }
 
 }  // namespace content

@@ -111,7 +111,23 @@ bool Journey_Script::Walk_On(engine::GameObject* person, const engine::Transform
     if (!target)
         return Missing("where she walks to", at);
     agent->SetDestination(target->position());
+    StartCoroutine(Keep_Walking(agent, target->position()));
     return true;
+}
+
+engine::Routine Journey_Script::Keep_Walking(engine::NavMeshAgent* agent, glm::vec3 target) {
+    constexpr double kAskEvery = 0.25;
+    constexpr int kAsks = 20;
+    glm::vec3 asked = agent->destination();
+    for (int k = 0; k < kAsks; ++k) {
+        co_await engine::wait_seconds(kAskEvery);
+        // Switched off, sent somewhere else, or on its way all the way: nothing to ask.
+        if (!agent->isActiveAndEnabled() || glm::distance(agent->destination(), asked) > 0.01f ||
+            agent->pathStatus() != engine::NavMeshPathStatus::Partial)
+            co_return;
+        agent->SetDestination(target);
+        asked = agent->destination();
+    }
 }
 
 bool Journey_Script::Play(engine::Animation* player, const engine::AnimationClipPtr& clip,

@@ -9,12 +9,15 @@
 #include <glm/glm.hpp>
 #include <string_view>
 
+#include "engine/Routine.h"
+
 #include "engine/animation/AnimationClip.h"
 #include "game/story/Level_Script.h"
 
 namespace engine {
 class Animation;
-}
+class NavMeshAgent;
+}  // namespace engine
 
 namespace game {
 
@@ -48,12 +51,16 @@ protected:
     // "walk" := true, agent on, destination := target.
     bool Walk(engine::GameObject* person, const engine::Transform* target,
               Where at = Where::current());
-    // The agent's destination only (already walking).
+    // The agent's destination only (already walking). A door on the way that is still swinging
+    // open cuts the first path short, so the way is asked again until it goes all the way.
     bool Walk_On(engine::GameObject* person, const engine::Transform* target,
                  Where at = Where::current());
     // The clip player plays `clip` (added on first use).
     bool Play(engine::Animation* player, const engine::AnimationClipPtr& clip,
               Where at = Where::current());
+
+private:
+    engine::Routine Keep_Walking(engine::NavMeshAgent* agent, glm::vec3 target);
 };
 
 }  // namespace game

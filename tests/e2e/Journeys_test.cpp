@@ -66,9 +66,13 @@ TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough,
-                         ::testing::Values(JourneyLevel{6, test_shared::kLeavingObjectives},
-                                           JourneyLevel{7,
-                                                        test_shared::kDayCareJourneyObjectives}));
+// The day's levels, each with the objectives it shows.
+const JourneyLevel kDay[] = {
+    {6, test_shared::kLeavingObjectives},
+    {7, test_shared::kDayCareJourneyObjectives},
+    {8, test_shared::kDayCareObjectives},
+};
+
+INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough, ::testing::ValuesIn(kDay));
 
 }  // namespace

@@ -22,4 +22,9 @@ inline constexpr std::array<std::string_view, 4> kDayCareJourneyObjectives = {
     "You have reached the day Care Center.",
 };
 
+inline constexpr std::array<std::string_view, 2> kDayCareObjectives = {
+    "Take the baby cot from the car.",
+    "Go to Reception to leave your baby at Day Care Center.",
+};
+
 }  // namespace test_shared
