@@ -13,6 +13,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel8_DayCareJourney(root);
     else if (script == "Level9_DayCare")
         BuildLevel9_DayCare(root);
+    else if (script == "Level10_HotelWay")
+        BuildLevel10_HotelWay(root);
     else
         return false;
     return true;

@@ -18,6 +18,7 @@ void BuildLevel2_Toast(engine::GameObject& root);
 void BuildLevel7_Leaving(engine::GameObject& root);
 void BuildLevel8_DayCareJourney(engine::GameObject& root);
 void BuildLevel9_DayCare(engine::GameObject& root);
+void BuildLevel10_HotelWay(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

@@ -71,6 +71,7 @@ const JourneyLevel kDay[] = {
     {6, test_shared::kLeavingObjectives},
     {7, test_shared::kDayCareJourneyObjectives},
     {8, test_shared::kDayCareObjectives},
+    {9, test_shared::kHotelWayObjectives},
 };
 
 INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough, ::testing::ValuesIn(kDay));

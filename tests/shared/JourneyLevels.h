@@ -27,4 +27,9 @@ inline constexpr std::array<std::string_view, 2> kDayCareObjectives = {
     "Go to Reception to leave your baby at Day Care Center.",
 };
 
+inline constexpr std::array<std::string_view, 2> kHotelWayObjectives = {
+    "Get back to your car and drive to the hotel.",
+    "Hold the race button to drive.",
+};
+
 }  // namespace test_shared
