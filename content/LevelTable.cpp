@@ -108,8 +108,8 @@ constexpr std::array kTable{
     Playable(Story(8, "Level9_DayCare", K::Home, kOutside, "Hand the baby over at the day-care",
                    "At daycare")),
     Playable(Story(9, "Level10_HotelWay", K::Road, kAtHotel, "Drive to the hotel", "To the hotel")),
-    Story(10, "Level11_HotelReception", K::Home, kAtHotel, "Collect the card at the reception",
-          "Check in"),
+    Playable(Story(10, "Level11_HotelReception", K::Home, kAtHotel,
+                   "Collect the card at the reception", "Check in")),
     Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform",
           "Chef uniform"),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.

@@ -14,10 +14,10 @@ void BuildLevel10_HotelWay(engine::GameObject& rootObject) {
     const glm::vec3 d = place::DayCare;
     Build car = Build::Object("carPos", root).At(d + glm::vec3(0, 0, -10.0f)).Euler({0, 180, 0});
     // At the desk, turning to go; the girl behind it goes into the nap room with the baby.
-    Build init = Build::Object("initPos", root).At(d + glm::vec3(0.4f, 0, -0.9f)).Euler({20, 170, 0});
-    Build girl = Build::Object("dayCareLadyPos", root)
-                     .At(d + glm::vec3(0.5f, 0, 1.3f))
-                     .Euler({0, 90, 0});
+    Build init =
+        Build::Object("initPos", root).At(d + glm::vec3(0.4f, 0, -0.9f)).Euler({20, 170, 0});
+    Build girl =
+        Build::Object("dayCareLadyPos", root).At(d + glm::vec3(0.5f, 0, 1.3f)).Euler({0, 90, 0});
     Build napRoom = Build::Object("towardsObject", root).At(d + glm::vec3(3.2f, 0, 4.0f));
     // Moved to the driver's door when the level starts.
     Build atCar = story::Checkpoint("checkPoint", root.transform(), d + glm::vec3(0, 0, -10.0f),

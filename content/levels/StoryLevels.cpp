@@ -15,6 +15,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel9_DayCare(root);
     else if (script == "Level10_HotelWay")
         BuildLevel10_HotelWay(root);
+    else if (script == "Level11_HotelReception")
+        BuildLevel11_HotelReception(root);
     else
         return false;
     return true;

@@ -24,6 +24,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/core/referenceManager.h"
+#include "game/interaction/Custom_Animator.h"
 #include "game/interaction/GlowingMaterial_Setting_WW.h"
 #include "game/story/IKControl.h"
 #include "game/story/PickObject.h"
@@ -515,6 +516,114 @@ void DayCareDesk(const SharedWorld& w, game::referenceManager& hub) {
         hub.dayCareDoor = nap->GetComponent<engine::Animation>();
 }
 
+// A uniform on its hanger: shirt, trousers and a hat for the chef.
+Build Uniform(const char* name, Transform* parent, const glm::vec3& at, const Paint& p, bool chef) {
+    Build u = Build::Object(name, parent).At(at);
+    Build::Object("Hanger", u)
+        .At({0, 0.32f, 0})
+        .RoundedBox({0.42f, 0.03f, 0.03f}, 0.01f, paint::Steel);
+    Build::Object("Jacket", u).RoundedBox({0.46f, 0.6f, 0.08f}, 0.05f, p);
+    Build::Object("Collar", u)
+        .At({0, 0.27f, 0.02f})
+        .RoundedBox({0.2f, 0.06f, 0.06f}, 0.02f, chef ? paint::Black : paint::White);
+    if (chef)
+        Build::Object("Hat", u).At({0, 0.5f, 0}).Cylinder(0.22f, 0.2f, paint::Chef);
+    return u;
+}
+
+// The hotel: its outside and hall as one switch apart from the kitchen, the receptionist, the
+// card, the two uniforms and the kitchen's swing doors.
+void HotelPieces(const SharedWorld& w, game::referenceManager& hub, const Hands& hands) {
+    GameObject* hotel = w.hotel;
+    if (!hotel)
+        return;
+    // Everything of the hotel but the kitchen and the walls and roof around it goes behind one
+    // switch, which the kitchen scenes turn off while she is inside.
+    Build outside = Build::Object("HotelOutside", hotel);
+    const std::vector<Transform*> parts = hotel->transform()->children();
+    for (Transform* t : parts) {
+        const std::string& n = t->gameObject->name;
+        const bool keep = n == "HotelOutside" || n == "HotelKitchen" || n.starts_with("Floor") ||
+                          n.starts_with("Roof") || n.starts_with("BackWall") ||
+                          n.starts_with("EastWall") || n.starts_with("BG_Sounds");
+        if (!keep)
+            t->SetParent(outside.transform(), true);
+    }
+    hub.Hotel = outside;
+
+    if (GameObject* boy = w.receptionistBoy) {
+        Build b(boy);
+        CharacterHands(b, "ReceptionistBoy", {"talk"});
+    }
+    if (GameObject* lady = w.officeLady) {
+        Build b(lady);
+        CharacterHands(b, "OfficeLady", {"walking", "walk"});
+    }
+    if (GameObject* chef = w.chefLady) {
+        Build b(chef);
+        CharacterHands(b, "ChefLady", {"walking"});
+    }
+
+    // The card in her right hand, and the pick that puts it there.
+    Build card = Build::Object("card_In_Hand", hands.right).Off();
+    Build::Object("Card", card).RoundedBox({0.14f, 0.01f, 0.09f}, 0.004f, paint::White);
+    Build holder = Build::Object("idcardPickIk", hotel);
+    auto* pick = holder.Add<game::PickObject>();
+    pick->Ik = hands.ik;
+    pick->handObject = card;
+    pick->IkAnimationRight = card.transform();
+    hub.idcardPickIk = pick;
+    hub.card_In_Hand = card;
+
+    // The uniforms hang on the kitchen's north wall; each picked one shows in her hand.
+    GameObject* kitchen = w.kitchen;
+    Transform* k = kitchen->transform();
+    Build chefHand = Uniform("ChefSuitHand", hands.right, {0, 0.1f, 0.1f}, paint::Chef, true).Off();
+    Build chef = Uniform("Chef_OutFit_Obj", k, {-3.5f, 1.25f, 4.8f}, paint::Chef, true);
+    Usable(chef, {0.6f, 1.0f, 0.4f}, {0, 0.1f, 0});
+    AsPickable(chef, hands, nullptr, chefHand.transform(), nullptr);
+    chef.Off();
+    Build officeHand =
+        Uniform("OfficeSuitHand", hands.right, {0, 0.1f, 0.1f}, paint::Uniform, false).Off();
+    Build office = Uniform("OfficeLady_OutFit_Obj", k, {-2.7f, 1.25f, 4.8f}, paint::Uniform, false);
+    Usable(office, {0.6f, 1.0f, 0.4f}, {0, 0.1f, 0});
+    AsPickable(office, hands, nullptr, officeHand.transform(), nullptr);
+    office.Off();
+    hub.Chef_OutFit_Obj = chef;
+    hub.OfficeLady_OutFit_Obj = office;
+    // Their pictures by the door, each lit by its animator when its uniform is the one to take.
+    const Paint pictures[2] = {paint::Chef, paint::Uniform};
+    for (int i = 0; i < 2; ++i) {
+        Build frame = Build::Object(i == 0 ? "Chef_OutFit_Image" : "OfficeLady_OutFit_Image", k)
+                          .At({-4.6f + 0.5f * static_cast<float>(i), 2.0f, 4.9f});
+        Build::Object("Frame", frame).RoundedBox({0.4f, 0.5f, 0.03f}, 0.01f, paint::DarkWood);
+        Build::Object("Picture", frame)
+            .At({0, 0, -0.02f})
+            .RoundedBox({0.32f, 0.42f, 0.01f}, 0.005f, pictures[i]);
+        auto* glow = frame.Add<engine::Animator>();
+        auto controller = std::make_shared<engine::AnimatorController>(frame.go()->name);
+        controller
+            ->AddState("Pulse", story::Shake(frame.go()->name + "_Pulse", "Picture", {0, 0, -0.02f},
+                                             {0, 0, -0.03f}, 1.0f))
+            .wrapMode = engine::WrapMode::Loop;
+        glow->controller = std::move(controller);
+        glow->SetEnabled(false);
+        (i == 0 ? hub.Chef_OutFit_Image : hub.OfficeLady_OutFit_Image) = frame;
+    }
+
+    // The kitchen's swing doors open into the kitchen for the walks in and out.
+    for (GameObject* door : {w.kitchenDoorL, w.kitchenDoorR}) {
+        if (!door)
+            continue;
+        Build(door).Add<game::Custom_Animator>([](game::Custom_Animator& a) {
+            a._Animation_Handler.Final_Rotation = {0, 90, 0};
+            a._Animation_Handler.Time_To_Complete = 0.8f;
+            a._Animation_Handler._Animation_Behaviour =
+                engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
+        });
+    }
+}
+
 }  // namespace
 
 void BuildJourneys(const SharedWorld& w, const Hud& hud, game::referenceManager& hub) {
@@ -522,6 +631,7 @@ void BuildJourneys(const SharedWorld& w, const Hud& hud, game::referenceManager&
     BabyAndCot(w, hub, hands);
     DrivableCar(w, hud, hub, hands);
     DayCareDesk(w, hub);
+    HotelPieces(w, hub, hands);
 }
 
 }  // namespace content

@@ -68,10 +68,9 @@ TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
 
 // The day's levels, each with the objectives it shows.
 const JourneyLevel kDay[] = {
-    {6, test_shared::kLeavingObjectives},
-    {7, test_shared::kDayCareJourneyObjectives},
-    {8, test_shared::kDayCareObjectives},
-    {9, test_shared::kHotelWayObjectives},
+    {6, test_shared::kLeavingObjectives},         {7, test_shared::kDayCareJourneyObjectives},
+    {8, test_shared::kDayCareObjectives},         {9, test_shared::kHotelWayObjectives},
+    {10, test_shared::kHotelReceptionObjectives},
 };
 
 INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough, ::testing::ValuesIn(kDay));

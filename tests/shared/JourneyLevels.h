@@ -32,4 +32,9 @@ inline constexpr std::array<std::string_view, 2> kHotelWayObjectives = {
     "Hold the race button to drive.",
 };
 
+inline constexpr std::array<std::string_view, 2> kHotelReceptionObjectives = {
+    "Go to the reception to collect your card.",
+    "Pick your card. ",
+};
+
 }  // namespace test_shared
