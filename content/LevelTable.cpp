@@ -110,8 +110,8 @@ constexpr std::array kTable{
     Playable(Story(9, "Level10_HotelWay", K::Road, kAtHotel, "Drive to the hotel", "To the hotel")),
     Playable(Story(10, "Level11_HotelReception", K::Home, kAtHotel,
                    "Collect the card at the reception", "Check in")),
-    Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel, "Put on the chef uniform",
-          "Chef uniform"),
+    Playable(Story(11, "Level12_WearingChef_Uniform", K::Home, kAtHotel,
+                   "Put on the chef uniform", "Chef uniform")),
     // The shift in the hotel kitchen: the eight recipes in Recipe order, pre-placed.
     Cook(12, "Coffee_Recipie", R::Coffee, "Brew a coffee", "Coffee"),
     Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake", "Berry shake"),

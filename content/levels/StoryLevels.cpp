@@ -17,6 +17,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel10_HotelWay(root);
     else if (script == "Level11_HotelReception")
         BuildLevel11_HotelReception(root);
+    else if (script == "Level12_WearingChef_Uniform")
+        BuildLevel12_WearingChef_Uniform(root);
     else
         return false;
     return true;

@@ -10,6 +10,7 @@
 #include "content/ui/Hud.h"
 #include "content/world/Figure.h"
 #include "content/world/SharedWorld.h"
+#include "content/world/Stride.h"
 #include "engine/GameObject.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
@@ -558,6 +559,8 @@ void HotelPieces(const SharedWorld& w, game::referenceManager& hub, const Hands&
     if (GameObject* lady = w.officeLady) {
         Build b(lady);
         CharacterHands(b, "OfficeLady", {"walking", "walk"});
+        if (!lady->GetComponent<Stride>())
+            b.Add<Stride>();
     }
     if (GameObject* chef = w.chefLady) {
         Build b(chef);

@@ -6,12 +6,15 @@
 #include "engine/World.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/Animator.h"
+#include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/nav/NavMeshAgent.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/core/ConstantsClass.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/referenceManager.h"
+#include "game/interaction/Custom_Animator.h"
 #include "game/story/IKControl.h"
 
 namespace game {
@@ -80,6 +83,70 @@ bool Journey_Script::Hold(engine::Transform* right, engine::Transform* left, Whe
     if (left)
         hub->_IK->LeftHandObj = left;
     hub->_IK->ikActive = true;
+    return true;
+}
+
+void Journey_Script::Detach(const std::vector<engine::GameObject*>& objects) {
+    for (engine::GameObject* obj : objects)
+        if (obj)
+            obj->transform()->SetParent(nullptr, true);
+}
+
+bool Journey_Script::Switch_All(const std::vector<engine::GameObject*>& objects, bool on,
+                                Where at) {
+    for (engine::GameObject* obj : objects)
+        if (!Switch(obj, on, at))
+            return false;
+    return true;
+}
+
+bool Journey_Script::Swing_Door(engine::GameObject* door, bool open, Where at) {
+    auto* swing = door ? door->GetComponent<Custom_Animator>() : nullptr;
+    if (!swing)
+        return Missing("the Custom_Animator of a kitchen door", at);
+    if (open)
+        swing->Open_Anim();
+    else
+        swing->Close_Anim();
+    return true;
+}
+
+bool Journey_Script::Solid_Background(bool solid, Where at) {
+    referenceManager* hub = Hub(at);
+    auto* camera =
+        hub && hub->thirdPersonCam ? hub->thirdPersonCam->GetComponent<engine::Camera>() : nullptr;
+    if (!camera)
+        return Missing("the camera on referenceManager.thirdPersonCam", at);
+    camera->clearFlags = solid ? engine::CameraClear::SolidColor : engine::CameraClear::Skybox;
+    camera->backgroundColor.a = solid ? 1.0f : 0.0f;
+    return true;
+}
+
+bool Journey_Script::Camera_Height(float height, Where at) {
+    referenceManager* hub = Hub(at);
+    auto* orbit = hub && hub->thirdPersonCam
+                      ? hub->thirdPersonCam->GetComponent<engine::ThirdPersonCamera>()
+                      : nullptr;
+    if (!orbit)
+        return Missing("the ThirdPersonCamera on referenceManager.thirdPersonCam", at);
+    orbit->height = height;
+    return true;
+}
+
+bool Journey_Script::Place_Scaled(engine::GameObject* obj, const engine::Transform* t, float scale,
+                                  Where at) {
+    if (!Place(obj, t, at))
+        return false;
+    obj->transform()->SetLocalScale(glm::vec3(scale));
+    return true;
+}
+
+bool Journey_Script::Root_Motion(engine::GameObject* obj, bool on, Where at) {
+    auto* animator = obj ? obj->GetComponent<engine::Animator>() : nullptr;
+    if (!animator)
+        return Missing("an animator on " + (obj ? "'" + obj->name + "'" : std::string("nothing")),
+                       at);
+    animator->applyRootMotion = on;
     return true;
 }
 

@@ -8,6 +8,7 @@
 
 #include <glm/glm.hpp>
 #include <string_view>
+#include <vector>
 
 #include "engine/Routine.h"
 
@@ -46,6 +47,22 @@ protected:
     // The player's right (and optionally left) hand target, hand poses on.
     bool Hold(engine::Transform* right, engine::Transform* left = nullptr,
               Where at = Where::current());
+    // Every entry moved to the scene's root, keeping where it stands.
+    void Detach(const std::vector<engine::GameObject*>& objects);
+    // Each on or off.
+    bool Switch_All(const std::vector<engine::GameObject*>& objects, bool on,
+                    Where at = Where::current());
+    // A dummy door's swing (its Custom_Animator): open or closed.
+    bool Swing_Door(engine::GameObject* door, bool open, Where at = Where::current());
+    // The player's camera clears to a solid colour (its background made opaque) or its sky.
+    bool Solid_Background(bool solid, Where at = Where::current());
+    // The third-person camera's height above the player.
+    bool Camera_Height(float height, Where at = Where::current());
+    // obj at T (position and rotation), scaled to `scale` on all axes.
+    bool Place_Scaled(engine::GameObject* obj, const engine::Transform* t, float scale,
+                      Where at = Where::current());
+    // Root motion on obj's animator (its walk carries it along).
+    bool Root_Motion(engine::GameObject* obj, bool on, Where at = Where::current());
     // The item's own look shown or hidden (its "Mesh" child, else every renderer on it).
     bool Mesh_Shown(engine::GameObject* item, bool shown, Where at = Where::current());
     // "walk" := true, agent on, destination := target.

@@ -70,7 +70,7 @@ TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
 const JourneyLevel kDay[] = {
     {6, test_shared::kLeavingObjectives},         {7, test_shared::kDayCareJourneyObjectives},
     {8, test_shared::kDayCareObjectives},         {9, test_shared::kHotelWayObjectives},
-    {10, test_shared::kHotelReceptionObjectives},
+    {10, test_shared::kHotelReceptionObjectives}, {11, test_shared::kChefUniformObjectives},
 };
 
 INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough, ::testing::ValuesIn(kDay));

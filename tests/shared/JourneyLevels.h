@@ -37,4 +37,9 @@ inline constexpr std::array<std::string_view, 2> kHotelReceptionObjectives = {
     "Pick your card. ",
 };
 
+inline constexpr std::array<std::string_view, 2> kChefUniformObjectives = {
+    "Go to the kitchen.",
+    "Pick up the chef suit.",
+};
+
 }  // namespace test_shared
