@@ -123,8 +123,8 @@ constexpr std::array kTable{
     Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee"),
     ExtraKitchen(20, "ChickenCorn_Soup", "Cook a chicken-corn soup", "Corn soup"),
     // Evening: out of the kitchen, back for the baby, home.
-    Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,
-          "Change back, return the card, drive to the day-care", "Off duty"),
+    Playable(Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,
+                   "Change back, return the card, drive to the day-care", "Off duty")),
     Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care", "Fetch baby"),
     Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby", "Drive home"),
     Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home", "Settle in"),

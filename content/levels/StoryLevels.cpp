@@ -19,6 +19,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel11_HotelReception(root);
     else if (script == "Level12_WearingChef_Uniform")
         BuildLevel12_WearingChef_Uniform(root);
+    else if (script == "Level22_WearingOfficeUniform")
+        BuildLevel22_WearingOfficeUniform(root);
     else
         return false;
     return true;

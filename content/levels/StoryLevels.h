@@ -21,6 +21,7 @@ void BuildLevel9_DayCare(engine::GameObject& root);
 void BuildLevel10_HotelWay(engine::GameObject& root);
 void BuildLevel11_HotelReception(engine::GameObject& root);
 void BuildLevel12_WearingChef_Uniform(engine::GameObject& root);
+void BuildLevel22_WearingOfficeUniform(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

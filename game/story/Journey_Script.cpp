@@ -28,7 +28,13 @@ void Journey_Script::Ground() {
     nav.SetWalkableArea(groundCornerA, groundCornerB);
     engine::NavBakeSettings settings;
     settings.agentRadius = 0.3f;
+    for (engine::GameObject* standIn : bakedStandIns)
+        if (standIn)
+            standIn->SetActive(true);
     nav.Build(settings);
+    for (engine::GameObject* standIn : bakedStandIns)
+        if (standIn)
+            standIn->SetActive(false);
 }
 
 void Journey_Script::Open_Ground() {

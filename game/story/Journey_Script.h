@@ -29,6 +29,9 @@ public:
     // drives straight from waypoint to waypoint).
     glm::vec3 groundCornerA{0.0f};
     glm::vec3 groundCornerB{0.0f};
+    // Solid stand-ins switched on only while the ground is baked: what will stand there (the
+    // parked car, which moves and so is never baked itself) is walked round.
+    std::vector<engine::GameObject*> bakedStandIns;
 
 protected:
     // Bakes (or opens) the ground as set above.

@@ -66,12 +66,18 @@ TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
-// The day's levels, each with the objectives it shows.
+// The day's levels, each with the objectives it shows (one per line, in the day's order).
+// clang-format off
 const JourneyLevel kDay[] = {
-    {6, test_shared::kLeavingObjectives},         {7, test_shared::kDayCareJourneyObjectives},
-    {8, test_shared::kDayCareObjectives},         {9, test_shared::kHotelWayObjectives},
-    {10, test_shared::kHotelReceptionObjectives}, {11, test_shared::kChefUniformObjectives},
+    {6, test_shared::kLeavingObjectives},
+    {7, test_shared::kDayCareJourneyObjectives},
+    {8, test_shared::kDayCareObjectives},
+    {9, test_shared::kHotelWayObjectives},
+    {10, test_shared::kHotelReceptionObjectives},
+    {11, test_shared::kChefUniformObjectives},
+    {21, test_shared::kOfficeUniformObjectives},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Day, JourneyPlaythrough, ::testing::ValuesIn(kDay));
 

@@ -42,4 +42,10 @@ inline constexpr std::array<std::string_view, 2> kChefUniformObjectives = {
     "Pick up the chef suit.",
 };
 
+inline constexpr std::array<std::string_view, 5> kOfficeUniformObjectives = {
+    "Wear the office uniform.",       "Move towards the exit door",
+    "Return the card to the counter", "Now drive back to the Daycare center",
+    "Hold the race button to drive.",
+};
+
 }  // namespace test_shared
