@@ -125,7 +125,8 @@ constexpr std::array kTable{
     // Evening: out of the kitchen, back for the baby, home.
     Playable(Story(21, "Level22_WearingOfficeUniform", K::Road, kAtHotel,
                    "Change back, return the card, drive to the day-care", "Off duty")),
-    Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care", "Fetch baby"),
+    Playable(Story(22, "BackToDayCare", K::Home, kOutside, "Collect the baby at the day-care",
+                   "Fetch baby")),
     Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby", "Drive home"),
     Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home", "Settle in"),
     Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress",

@@ -21,6 +21,8 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel12_WearingChef_Uniform(root);
     else if (script == "Level22_WearingOfficeUniform")
         BuildLevel22_WearingOfficeUniform(root);
+    else if (script == "BackToDayCare")
+        BuildBackToDayCare(root);
     else
         return false;
     return true;

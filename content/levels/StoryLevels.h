@@ -22,6 +22,7 @@ void BuildLevel10_HotelWay(engine::GameObject& root);
 void BuildLevel11_HotelReception(engine::GameObject& root);
 void BuildLevel12_WearingChef_Uniform(engine::GameObject& root);
 void BuildLevel22_WearingOfficeUniform(engine::GameObject& root);
+void BuildBackToDayCare(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

@@ -197,27 +197,35 @@ void BabyAndCot(const SharedWorld& w, game::referenceManager& hub, const Hands& 
         });
     }
 
-    // Back home: the cot's place on the changing table, with the feeder lying in it.
-    if (GameObject* table = hub.changingTable) {
-        Build place = Build::Object("changingTableCot", table).At({0, 0.99f, 0}).Euler({0, 90, 0});
-        Build::Object("Mesh", place);
-        Carrycot("Cot", place.transform(), {})
-            .transform()
-            ->SetParent(place.transform()->Find("Mesh"), false);
+    // Back home the carrycot goes down again where it stands in the baby room, beside the
+    // changing table, with the feeder lying in it.
+    if (GameObject* room = hub.cotRoom) {
+        Transform* babyRoom = room->transform()->parent();
+        glm::vec3 at = room->transform()->localPosition();
+        at.y = 0.0f;
+        Build place = Build::Object("changingTableCot", babyRoom).At(at);
+        Build mesh = Build::Object("Mesh", place);
+        Carrycot("Cot", mesh.transform(), {});
         Build hint = Build::Object("GlowHint", place)
                          .At({0, 0.1f, 0})
                          .RoundedBox({0.4f, 0.2f, 0.72f}, 0.08f, colour::Cot);
         hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
         Usable(place, {0.5f, 0.4f, 0.8f}, {0, 0.15f, 0});
         AsEngage(place);
-        place.Off();
+        place.Tag("engage").Off();
         hub.changingTableCot = place;
         Build feeder =
-            Feeder("changingTablecotFeeder", table->transform(), {0.25f, 1.0f, -0.1f}).Off();
+            Feeder("changingTablecotFeeder", babyRoom, at + glm::vec3(0.12f, 0.12f, -0.25f)).Off();
         Usable(feeder, {0.2f, 0.3f, 0.2f}, {0, 0.1f, 0});
         AsEngage(feeder);
+        feeder.Tag("engage");
         hub.changingTablecotFeeder = feeder;
         hub.handFeeder = Feeder("handFeeder", hands.right, {0, -0.05f, 0.05f}).Off();
+        // The baby lying in it is picked up from there.
+        Build lying(hub.babyCotRoom);
+        Usable(lying, {0.3f, 0.25f, 0.6f});
+        AsEngage(lying);
+        lying.Tag("engage");
     }
 }
 
@@ -388,11 +396,12 @@ void DrivableCar(const SharedWorld& w, const Hud& hud, game::referenceManager& h
     hub.carOffilceLadyAnim = lady;
     hub.carStandingOutModel = lady;
 
-    // Cameras: beside the car for getting in and out, in the driver's seat, and behind the car
-    // while it drives (it rides with the car, so it follows without lag or shake).
-    Build firstCam = CarCamera("FirstCam", c, {-5.5f, 2.0f, 3.5f}, {-0.6f, 1.0f, 0.0f}, 2.0f);
+    // Cameras: in the driver's seat, and behind the car (it rides with the car, so it follows
+    // without lag or shake). The one behind also shows her getting in and out at the driver's
+    // door, and once she is out a level switches it off to give her view back.
     Build sitCam = CarCamera("SitCam", c, {-0.4f, 1.35f, -0.25f}, {-0.4f, 1.2f, 4.0f}, 2.0f);
-    Build followCam = CarCamera("FollowCam", c, {0.0f, 3.4f, -8.0f}, {0.0f, 1.0f, 3.0f}, 3.0f);
+    Build followCam = CarCamera("FollowCam", c, {-1.2f, 3.4f, -8.0f}, {-0.3f, 1.0f, 3.0f}, 3.0f);
+    Build firstCam = followCam;
 
     // The race button, under the right thumb where the action button was.
     auto* root = hud.homeCanvas->GetComponent<engine::RectTransform>();
@@ -505,6 +514,7 @@ void DayCareDesk(const SharedWorld& w, game::referenceManager& hub) {
         Carrycot("Cot", mesh.transform(), {0, -0.15f, 0});
         Usable(place, {0.5f, 0.4f, 0.85f});
         AsEngage(place);
+        place.Tag("engage");
         Build baby = Baby("counterBaby", place.transform(), {0, 0.02f, -0.04f}).Off();
         hub.counterBaby = baby;
         hub.deskBaby = baby;

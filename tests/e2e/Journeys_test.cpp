@@ -76,6 +76,7 @@ const JourneyLevel kDay[] = {
     {10, test_shared::kHotelReceptionObjectives},
     {11, test_shared::kChefUniformObjectives},
     {21, test_shared::kOfficeUniformObjectives},
+    {22, test_shared::kBackToDayCareObjectives},
 };
 // clang-format on
 

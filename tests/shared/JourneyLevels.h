@@ -48,4 +48,8 @@ inline constexpr std::array<std::string_view, 5> kOfficeUniformObjectives = {
     "Hold the race button to drive.",
 };
 
+inline constexpr std::array<std::string_view, 1> kBackToDayCareObjectives = {
+    "Go inside the Daycare and ask about your kid.",
+};
+
 }  // namespace test_shared
