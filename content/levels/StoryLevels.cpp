@@ -23,6 +23,10 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildLevel22_WearingOfficeUniform(root);
     else if (script == "BackToDayCare")
         BuildBackToDayCare(root);
+    else if (script == "DaycareToHome")
+        BuildDaycareToHome(root);
+    else if (script == "BackFromWork")
+        BuildBackFromWork(root);
     else
         return false;
     return true;

@@ -23,6 +23,8 @@ void BuildLevel11_HotelReception(engine::GameObject& root);
 void BuildLevel12_WearingChef_Uniform(engine::GameObject& root);
 void BuildLevel22_WearingOfficeUniform(engine::GameObject& root);
 void BuildBackToDayCare(engine::GameObject& root);
+void BuildDaycareToHome(engine::GameObject& root);
+void BuildBackFromWork(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

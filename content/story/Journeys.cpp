@@ -371,6 +371,7 @@ void DrivableCar(const SharedWorld& w, const Hud& hud, game::referenceManager& h
         Build s(seat);
         Usable(s, {0.6f, 0.8f, 0.6f});
         AsEngage(s);
+        s.Tag("engage");
         Build::Object("GlowHint", s).RoundedBox({0.5f, 0.6f, 0.5f}, 0.06f, paint::Fabric);
         s.go()->GetComponent<game::GlowingMaterial_Setting_WW>()->all_Renders =
             s.go()->GetComponentsInChildren<engine::MeshRenderer>(true);

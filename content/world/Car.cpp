@@ -44,7 +44,7 @@ void BuildCar(SharedWorld& w, engine::Transform* parent) {
         .Box({0.5f, 0.2f, 0.5f}, paint::Fabric);
     Build::Object("BackSeat", car).At({0, 0.75f, -1.2f}).Box({1.5f, 0.2f, 0.6f}, paint::Fabric);
     Build::Object("carEntryPos", car).At({-1.6f, 0.0f, 0.3f}).Euler({0, 90, 0});
-    Build::Object("CarDropPosition", car).At({-1.8f, 0.0f, -0.5f});
+    Build::Object("CarDropPosition", car).At({-2.3f, 0.0f, -1.2f});
     Build::Object("carsittingPos", car)
         .At({-0.4f, 1.0f, -0.1f})
         .Tag("engage")

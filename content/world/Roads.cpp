@@ -94,7 +94,7 @@ void BuildRoads(SharedWorld& w, engine::Transform* parent) {
     w.House_Daycare =
         Journey(roads.transform(), "House_Daycare", {driveway, homeGate, dayCare, dayCarePark});
     w.DayCare_Home = Journey(roads.transform(), "DayCare_Home",
-                             {dayCarePark, dayCare, homeGate, driveway + glm::vec3(0, 0, -0.5f)});
+                             {dayCarePark, dayCare, homeGate, driveway + glm::vec3(0, 0, -2.0f)});
     w.DayCare_Hotel =
         Journey(roads.transform(), "DayCare_Hotel", {dayCarePark, hotelGate, hotelDoor});
     w.Hotel_DayCare =

@@ -77,6 +77,8 @@ const JourneyLevel kDay[] = {
     {11, test_shared::kChefUniformObjectives},
     {21, test_shared::kOfficeUniformObjectives},
     {22, test_shared::kBackToDayCareObjectives},
+    {23, test_shared::kDaycareToHomeObjectives},
+    {24, test_shared::kBackFromWorkObjectives},
 };
 // clang-format on
 

@@ -52,4 +52,22 @@ inline constexpr std::array<std::string_view, 1> kBackToDayCareObjectives = {
     "Go inside the Daycare and ask about your kid.",
 };
 
+// "Tap and hold the drive button to drive home. " is written as she sits down, and the getting
+// in hides the panel on the next frame, so no one reads it.
+inline constexpr std::array<std::string_view, 6> kDaycareToHomeObjectives = {
+    "Pick up the baby and leave for home",
+    " Put down the baby on the left back seat",
+    "Go inside the car ",
+    "Hold the race button to drive.",
+    "Pick up the baby cot from the car",
+    "Go inside the Home",
+};
+
+// "Pick the Baby cot from the Car. " is replaced at once: she comes in with the cot in hand.
+inline constexpr std::array<std::string_view, 3> kBackFromWorkObjectives = {
+    "Put cot on changing Table",
+    "Pick up the baby and put down him in the Crib",
+    "Pick the feeder and place it on the Kitchen's Shelf",
+};
+
 }  // namespace test_shared
