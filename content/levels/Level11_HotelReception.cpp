@@ -42,8 +42,8 @@ void BuildLevel11_HotelReception(engine::GameObject& rootObject) {
     story::Pickable(card, {0.25f, 0.15f, 0.2f}, nullptr, nullptr, nullptr, nullptr);
 
     root.Add<game::Level11_HotelReception>([&](game::Level11_HotelReception& s) {
-        s.groundCornerA = h + glm::vec3(-16.0f, -0.5f, -13.0f);
-        s.groundCornerB = h + glm::vec3(16.0f, 3.0f, 19.0f);
+        s.groundCornerA = h + glm::vec3(-12.0f, -0.5f, -1.0f);
+        s.groundCornerB = h + glm::vec3(0.0f, 3.0f, 19.0f);
         s.carPos = car.transform();
         s.initPos = init.transform();
         s.officeLadyPos = mom.transform();

@@ -45,8 +45,8 @@ void BuildLevel12_WearingChef_Uniform(engine::GameObject& rootObject) {
                                     k + glm::vec3(-6.0f, 1.0f, 2.0f));
 
     root.Add<game::Level12_WearingChef_Uniform>([&](game::Level12_WearingChef_Uniform& s) {
-        s.groundCornerA = h + glm::vec3(-16.0f, -0.5f, -13.0f);
-        s.groundCornerB = h + glm::vec3(16.0f, 3.0f, 19.0f);
+        s.groundCornerA = h + glm::vec3(-5.0f, -0.5f, -7.0f);
+        s.groundCornerB = h + glm::vec3(4.5f, 3.0f, 5.5f);
         s.carPos = car.transform();
         s.initPos = init.transform();
         s.start_Pos = start.transform();

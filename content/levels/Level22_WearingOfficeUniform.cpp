@@ -66,8 +66,10 @@ void BuildLevel22_WearingOfficeUniform(engine::GameObject& rootObject) {
                                     {1.4f, 2.0f, 1.4f});
 
     root.Add<game::Level22_WearingOfficeUniform>([&](game::Level22_WearingOfficeUniform& s) {
-        s.groundCornerA = h + glm::vec3(-16.0f, -0.5f, -13.0f);
-        s.groundCornerB = h + glm::vec3(16.0f, 3.0f, 19.0f);
+        s.groundCornerA = h + glm::vec3(2.5f, -0.5f, -12.0f);
+        s.groundCornerB = h + glm::vec3(10.0f, 3.0f, -1.5f);
+        s.hallCornerA = h + glm::vec3(-9.0f, -0.5f, -7.0f);
+        s.hallCornerB = h + glm::vec3(3.0f, 3.0f, 19.5f);
         s.bakedStandIns = {parked};
         s.carPos = car.transform();
         s.initPos = init.transform();

@@ -401,7 +401,7 @@ void DrivableCar(const SharedWorld& w, const Hud& hud, game::referenceManager& h
     // without lag or shake). The one behind also shows her getting in and out at the driver's
     // door, and once she is out a level switches it off to give her view back.
     Build sitCam = CarCamera("SitCam", c, {-0.4f, 1.35f, -0.25f}, {-0.4f, 1.2f, 4.0f}, 2.0f);
-    Build followCam = CarCamera("FollowCam", c, {-1.2f, 3.4f, -8.0f}, {-0.3f, 1.0f, 3.0f}, 3.0f);
+    Build followCam = CarCamera("FollowCam", c, {-0.8f, 3.4f, -8.0f}, {-0.2f, 1.0f, 3.0f}, 3.0f);
     Build firstCam = followCam;
 
     // The race button, under the right thumb where the action button was.

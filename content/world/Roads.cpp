@@ -48,6 +48,11 @@ std::vector<glm::vec3> Rounded(const std::vector<glm::vec3>& corners, float radi
             // A quadratic curve through the bend: tangent to both legs at its ends.
             out.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * corners[k] + t * t * b);
         }
+        // A point a little way down the next leg: the car leaves each waypoint a few metres
+        // early, and this brings it back onto the middle of the road after the bend.
+        const float settle = std::min(12.0f, glm::length(on) * 0.3f);
+        if (settle > 6.0f)
+            out.push_back(b + glm::normalize(on) * settle);
     }
     out.push_back(corners.back());
     return out;

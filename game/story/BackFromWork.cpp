@@ -23,6 +23,8 @@ bool Listen(engine::GameObject* item, std::function<void()> step) {
 }  // namespace
 
 BackFromWork::BackFromWork() {
+    // At home: the house's walkable area is the level's ground.
+    groundOfItsOwn = false;
     Objective_Count = 4;
     Expose("Step_01_Cot_In_Hand", &BackFromWork::Step_01_Cot_In_Hand);
     Expose("Step_02_Cot_Down", &BackFromWork::Step_02_Cot_Down);

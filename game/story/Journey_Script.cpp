@@ -16,8 +16,16 @@
 #include "game/core/referenceManager.h"
 #include "game/interaction/Custom_Animator.h"
 #include "game/story/IKControl.h"
+#include "game/story/Walkable_Area.h"
 
 namespace game {
+
+void Journey_Script::Awake() {
+    if (!groundOfItsOwn)
+        return;
+    for (Walkable_Area* house : engine::FindObjectsOfType<Walkable_Area>())
+        house->SetEnabled(false);
+}
 
 void Journey_Script::Ground() {
     auto& nav = engine::World::Get().Service<engine::NavigationSystem>();
@@ -28,6 +36,7 @@ void Journey_Script::Ground() {
     nav.SetWalkableArea(groundCornerA, groundCornerB);
     engine::NavBakeSettings settings;
     settings.agentRadius = 0.3f;
+    settings.cellSize = groundCell;
     for (engine::GameObject* standIn : bakedStandIns)
         if (standIn)
             standIn->SetActive(true);

@@ -29,9 +29,16 @@ public:
     // drives straight from waypoint to waypoint).
     glm::vec3 groundCornerA{0.0f};
     glm::vec3 groundCornerB{0.0f};
+    float groundCell = 0.1f;  // the bake's ground resolution, metres
     // Solid stand-ins switched on only while the ground is baked: what will stand there (the
     // parked car, which moves and so is never baked itself) is walked round.
     std::vector<engine::GameObject*> bakedStandIns;
+    // Set for a level away from home: the ground is its own (Ground), so the house's walkable
+    // area is not baked at all.
+    bool groundOfItsOwn = true;
+
+    // Before any level starts: a level with ground of its own stops the house's bake.
+    void Awake() override;
 
 protected:
     // Bakes (or opens) the ground as set above.

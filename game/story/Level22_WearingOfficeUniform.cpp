@@ -134,6 +134,11 @@ engine::Routine Level22_WearingOfficeUniform::Walk_Out() {
         Missing("the card pick's right-hand target");
         co_return;
     }
+    // Out of the kitchen: the way to the desk and the car is over the hall's ground.
+    groundCornerA = hallCornerA;
+    groundCornerB = hallCornerB;
+    groundCell = 0.2f;
+    Ground();
     if (!Switch(dummy_KitchenWall, false) || !Switch(card_In_Hand, true) ||
         !Switch(idcardPickIk->IkAnimationRight->gameObject, true) || !Switch(chatCam, false))
         co_return;

@@ -26,6 +26,9 @@ public:
     engine::GameObject* return_Card_CP = nullptr;  // the card counter (engage)
     engine::GameObject* Card = nullptr;            // the card lying on the counter
     engine::GameObject* Sitting_CP = nullptr;      // at the car
+    // The ground out of the kitchen, baked once she is out: the hall, the entrance and the car.
+    glm::vec3 hallCornerA{0.0f};
+    glm::vec3 hallCornerB{0.0f};
 
     // --- Copied from the reference hub when the script starts.
     engine::GameObject* Hotel = nullptr;

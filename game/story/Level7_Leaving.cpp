@@ -11,6 +11,8 @@
 namespace game {
 
 Level7_Leaving::Level7_Leaving() {
+    // At home: the house's walkable area is the level's ground.
+    groundOfItsOwn = false;
     Objective_Count = 6;
     Expose("Step_01_Baby_Picked", &Level7_Leaving::Step_01_Baby_Picked);
     Expose("Step_02_Baby_In_Cot", &Level7_Leaving::Step_02_Baby_In_Cot);
