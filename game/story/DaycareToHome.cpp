@@ -13,7 +13,7 @@
 namespace game {
 
 DaycareToHome::DaycareToHome() {
-    Objective_Count = 6;
+    Objective_Count = 7;
     Expose("Step_01_Desk_Cot_Used", &DaycareToHome::Step_01_Desk_Cot_Used);
     Expose("Step_02_Cot_On_Back_Seat", &DaycareToHome::Step_02_Cot_On_Back_Seat);
     Expose("Step_03_Driver_Seat_Used", &DaycareToHome::Step_03_Driver_Seat_Used);
@@ -103,6 +103,8 @@ void DaycareToHome::Step_04_Seated() {
         return (void)Missing("referenceManager.DayCare_Home");
     Open_Ground();
     DayCare_Home->SetActive(true);
+    // The route's own text is this level's next objective too.
+    Text(carTapController::kDriveText);
     Sit_Module->GetComponent<carSitScript>()->reachedEvent.AddListener(
         Next(&DaycareToHome::Step_05_Home_And_Out));
 }

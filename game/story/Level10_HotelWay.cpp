@@ -4,6 +4,7 @@
 #include "engine/Transform.h"
 #include "game/core/referenceManager.h"
 #include "game/story/carSitScript.h"
+#include "game/story/carTapController.h"
 
 namespace game {
 
@@ -67,6 +68,8 @@ void Level10_HotelWay::Step_02_Seated() {
         return (void)Missing("referenceManager.DayCare_Hotel");
     Open_Ground();
     DayCare_Hotel->SetActive(true);
+    // The route's own text is this level's next objective too.
+    Text(carTapController::kDriveText);
     Sit_Module->GetComponent<carSitScript>()->reachedEvent.AddListener(
         Next(&Level10_HotelWay::Step_03_Arrived));
 }

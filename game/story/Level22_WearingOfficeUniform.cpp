@@ -5,6 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "game/core/referenceManager.h"
 #include "game/story/carSitScript.h"
+#include "game/story/carTapController.h"
 #include "game/story/checkPointScript.h"
 #include "game/story/engageScript.h"
 #include "game/story/pickableObject.h"
@@ -176,6 +177,8 @@ void Level22_WearingOfficeUniform::Step_05_Seated() {
         return (void)Missing("referenceManager.Hotel_DayCare");
     Open_Ground();
     Hotel_DayCare->SetActive(true);
+    // The route's own text is this level's next objective too.
+    Text(carTapController::kDriveText);
     Sit_Module->GetComponent<carSitScript>()->reachedEvent.AddListener(
         Next(&Level22_WearingOfficeUniform::Step_06_Arrived));
 }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "game/core/referenceManager.h"
 #include "game/story/carSitScript.h"
+#include "game/story/carTapController.h"
 #include "game/story/reachedScript.h"
 
 namespace game {
@@ -77,6 +78,8 @@ void level8_DayCareJourney::Step_03_Seated() {
     // The car drives on open ground, straight from waypoint to waypoint.
     Open_Ground();
     House_Daycare->SetActive(true);
+    // The route's own text is this level's next objective too.
+    Text(carTapController::kDriveText);
     sit->reachedEvent.AddListener(Next(&level8_DayCareJourney::Step_04_Arrived));
 }
 
