@@ -39,8 +39,8 @@ void BuildBackToDayCare(engine::GameObject& rootObject) {
         };
     });
     root.Add<game::BackToDayCare>([&](game::BackToDayCare& s) {
-        s.groundCornerA = d + glm::vec3(-8.0f, -0.5f, -14.0f);
-        s.groundCornerB = d + glm::vec3(8.0f, 3.0f, 5.5f);
+        s.groundCornerA = d + glm::vec3(-3.0f, -0.5f, -13.0f);
+        s.groundCornerB = d + glm::vec3(5.0f, 3.0f, 5.5f);
         s.carPos = car.transform();
         s.officeLadyPos = mom.transform();
         s.dayCareLadyPos = girl.transform();

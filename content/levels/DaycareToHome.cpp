@@ -26,8 +26,8 @@ void BuildDaycareToHome(engine::GameObject& rootObject) {
         story::Checkpoint("HomecheckPoint", root.transform(),
                           place::MainDoor + glm::vec3(-0.5f, 0, -1.4f), {2.6f, 2.0f, 1.2f});
     root.Add<game::DaycareToHome>([&](game::DaycareToHome& s) {
-        s.groundCornerA = d + glm::vec3(-8.0f, -0.5f, -14.0f);
-        s.groundCornerB = d + glm::vec3(8.0f, 3.0f, 5.5f);
+        s.groundCornerA = d + glm::vec3(-3.0f, -0.5f, -13.0f);
+        s.groundCornerB = d + glm::vec3(5.0f, 3.0f, 5.5f);
         s.bakedStandIns = {parked};
         s.levelStartPos = start.transform();
         s.carStartPos = car.transform();

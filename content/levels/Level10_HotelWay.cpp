@@ -23,8 +23,8 @@ void BuildLevel10_HotelWay(engine::GameObject& rootObject) {
     Build atCar = story::Checkpoint("checkPoint", root.transform(), d + glm::vec3(0, 0, -10.0f),
                                     {1.4f, 2.0f, 1.4f});
     root.Add<game::Level10_HotelWay>([&](game::Level10_HotelWay& s) {
-        s.groundCornerA = d + glm::vec3(-8.0f, -0.5f, -14.0f);
-        s.groundCornerB = d + glm::vec3(8.0f, 3.0f, 5.5f);
+        s.groundCornerA = d + glm::vec3(-3.0f, -0.5f, -13.0f);
+        s.groundCornerB = d + glm::vec3(5.0f, 3.0f, 5.5f);
         s.carPos = car.transform();
         s.initPos = init.transform();
         s.dayCareLadyPos = girl.transform();
