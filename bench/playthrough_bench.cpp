@@ -4,8 +4,9 @@
 //   playthrough_bench                     # median of 5 whole playthroughs of each level below
 //
 // Each repetition builds the gameplay scene at the level (the drinks and the scrambled eggs in
-// the kitchen, the story levels at home) with fresh in-memory preferences and lets the bot play
-// it to the success dialogue; the counter `x_real_time` is the game seconds played over the wall
+// the kitchen, the story levels at home, and the trips and the hotel from leaving home with the
+// baby to settling him in at night) with fresh in-memory preferences and lets the bot play it to
+// the success dialogue; the counter `x_real_time` is the game seconds played over the wall
 // seconds it took, scene building included.
 #include <benchmark/benchmark.h>
 
@@ -60,7 +61,8 @@ void BM_Playthrough(benchmark::State& state) {
 }
 
 // Level indexes: the first morning level, breakfast, the dishes, the feeder, dressing, the
-// home clothes in the evening, the drinks, the scrambled eggs.
+// home clothes in the evening, the drinks, the scrambled eggs, and the trips and the hotel
+// (leaving home 6 to the drive to the day-care 21, and 22 to 24 back home).
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
@@ -73,6 +75,8 @@ BENCHMARK(BM_Playthrough)
     ->Arg(kShake)
     ->Arg(kScrambledEggs)
     ->Arg(kAmericano)
+    ->DenseRange(6, 11)
+    ->DenseRange(21, 24)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseRealTime()

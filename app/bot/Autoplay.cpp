@@ -129,6 +129,16 @@ PlayState Autoplay::Step() {
         hands_->LiftAll();
         return state_;
     }
+    // A conversation waits for Next and the car drives while the race button is held, whatever
+    // camera shows them (a conversation seen from the side, the road from behind the car).
+    if (glance_.narrationNext || glance_.race) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        hands_->Hold(glance_.race);
+        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
+            nextPress_ = now + settings_.pressPause;
+        return state_;
+    }
     // No view of her own (a scripted scene shows through its camera): hands off until it ends.
     if (!camera || !camera->CompareTag("MainCamera")) {
         hands_->LiftAll();
@@ -140,15 +150,6 @@ PlayState Autoplay::Step() {
         receiversBefore_ = ShownReceivers();
     }
     CheckPress(now);
-    // A conversation waits for Next; the car drives while the race button is held.
-    if (glance_.narrationNext || glance_.race) {
-        hands_->Walk(glance_.stick, {});
-        hands_->Look(glance_.lookArea, {});
-        hands_->Hold(glance_.race);
-        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
-            nextPress_ = now + settings_.pressPause;
-        return state_;
-    }
     hands_->Hold(nullptr);
     // A hint's hand on a button of its own (not one of the action buttons): press it.
     if (glance_.pointed && std::find(glance_.buttons.begin(), glance_.buttons.end(),
@@ -165,7 +166,7 @@ PlayState Autoplay::Step() {
     // With no stick to walk with, what glows is used from where she stands.
     const bool far = target && !glance_.footprints.empty() && glance_.stick &&
                      glm::distance(eye, target->bounds.center()) > settings_.guideBeyond;
-    if ((!target || far) && guided) {
+    if ((!target || far || now < detourUntil_) && guided) {
         FollowGuide(*camera, now);
         return state_;
     }
@@ -364,6 +365,16 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         tilt = glm::vec2(std::sin(r), std::cos(r)) * std::clamp(distance - goal, 0.3f, 1.0f);
     }
     hands_->Walk(glance_.stick, tilt);
+    // Walking at it without getting anywhere: something stands between, so go round it the
+    // footprints' way for a while.
+    const bool walking = glm::length(tilt) > 0.25f && tilt.y > 0.0f;
+    if (!walking || glm::distance(eye, approachSpot_) > 0.15f) {
+        approachSpot_ = eye;
+        approachMoved_ = now;
+    } else if (now - approachMoved_ > settings_.approachStuck) {
+        detourUntil_ = now + settings_.detourSeconds;
+        approachMoved_ = detourUntil_;
+    }
 
     // Press when the middle of the screen is on it, within the look ray's reach.
     const float hit = RayEnters(eye, forward, target.bounds);
@@ -462,14 +473,18 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
             nextPress_ = now + settings_.pressPause * 2.0;
             lastMoved_ = nextPress_ + settings_.blockedAfter * 2.0;
         } else if (now - lastMoved_ > settings_.blockedAfter * 3.0) {
-            sidestepUntil_ = now + 0.5;
+            // Stepping aside both ways got nowhere: she stands in a corner, so back out of it
+            // first (the next step aside is then taken from further back).
+            sidestepBack_ = ++sidesteps_ % 3 == 0;
+            sidestepUntil_ = now + (sidestepBack_ ? 0.9 : 0.5);
             sidestepSide_ = -sidestepSide_;
             lastMoved_ = now;
         }
     }
     glm::vec2 tilt{0.0f};
     if (now < sidestepUntil_) {
-        tilt = {sidestepSide_, 0.0f};
+        tilt =
+            sidestepBack_ ? glm::vec2(sidestepSide_ * 0.4f, -1.0f) : glm::vec2(sidestepSide_, 0.0f);
     } else if (now >= nextPress_ && std::abs(yawOff) < 90.0f) {
         // The stick is read in the view's heading.
         const float r = glm::radians(yawOff);

@@ -60,6 +60,10 @@ struct AutoplaySettings {
     bool acceptConsent = true;
     // Seconds Play goes on after the success dialogue shows, closing what pops up over it.
     double afterSuccess = 0.0;
+    // Walking up to a thing without getting closer for this long (something stands between),
+    // it goes the footprints' way round for `detourSeconds`.
+    double approachStuck = 2.0;
+    double detourSeconds = 2.5;
     SightNames names;
 };
 
@@ -161,8 +165,13 @@ private:
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;
     double sidestepUntil_ = 0.0;
-    glm::vec3 triedUseAt_{1e9f};  // where the view stood at the last press for a blocked way
-    float sidestepSide_ = 1.0f;   // the side of the next sidestep; it changes every time
+    glm::vec3 triedUseAt_{1e9f};    // where the view stood at the last press for a blocked way
+    glm::vec3 approachSpot_{1e9f};  // where the view stood when the approach last got closer
+    double approachMoved_ = 0.0;
+    double detourUntil_ = 0.0;
+    float sidestepSide_ = 1.0f;  // the side of the next sidestep; it changes every time
+    int sidesteps_ = 0;
+    bool sidestepBack_ = false;  // this step aside backs out first
 };
 
 // How a bot's run ended.

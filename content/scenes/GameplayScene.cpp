@@ -14,6 +14,7 @@
 #include "content/scenes/Scenes.h"
 #include "content/story/ChoreRooms.h"
 #include "content/story/HomeChores.h"
+#include "content/story/Journeys.h"
 #include "content/story/StoryHud.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
@@ -207,6 +208,7 @@ void BuildGameplayScene() {
     BuildStoryHud(world, hud, *hub);
     BuildHomeChores(world, *hub);
     BuildChoreRooms(world, *hub);
+    BuildJourneys(world, hud, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;
