@@ -134,8 +134,8 @@ constexpr std::array kTable{
         Story(23, "DaycareToHome", K::Road, kOutside, "Drive home with the baby", "Drive home")),
     Playable(
         Story(24, "BackFromWork", K::Home, kHomecoming, "Settle the baby at home", "Settle in")),
-    Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress",
-          "Home clothes"),
+    Playable(Story(25, "LevelDressChange", K::Home, kIndoors, "Change out of the office dress",
+                   "Home clothes")),
     Story(26, "ChangeDiaper", K::Home, kIndoors, "Change the diaper at the changing table",
           "Diaper again"),
     Story(27, "ChangeDiaperAndCloth", K::Home, kBabyUndressed, "Put the baby into night clothes",
