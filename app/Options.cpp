@@ -95,6 +95,10 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     std::string dataDir;
     CLI::Option* dataDirOpt = cli.add_option(
         "--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
+    std::string analyticsLog;
+    CLI::Option* analyticsLogOpt = cli.add_option(
+        "--analytics-log", analyticsLog,
+        "Append analytics events, one JSON line each, to this file (default: in the data folder)");
     std::string levelText;
     CLI::Option* levelOpt =
         cli.add_option("--level", levelText, "Start level N (1 is the first, see --list-levels)");
@@ -198,6 +202,11 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     }
     if (dataDirOpt->count() > 0)
         o.dataDir = dataDir;
+    if (analyticsLogOpt->count() > 0) {
+        if (analyticsLog.empty())
+            return Fail("--analytics-log needs a file; an empty path is not one");
+        o.analyticsLog = analyticsLog;
+    }
     o.framesGiven = framesOption->count() > 0;
     if (!screenshot.empty()) {
         if (o.headless)

@@ -17,6 +17,7 @@ struct Options {
     int windowWidth = 1280;  // --window-size, in points
     int windowHeight = 720;
     std::optional<std::string> dataDir;
+    std::optional<std::string> analyticsLog;  // the analytics file (default: in the data folder)
     std::optional<int> level;  // level index to start in the gameplay scene (--level N - 1)
     bool autoplay = false;     // the bot plays the level (headless or in the window)
     bool listLevels = false;

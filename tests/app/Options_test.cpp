@@ -78,8 +78,11 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "0"}, std::nullopt, "--level 0 is out of range: levels are 1 to 31"},
         {{"--level", "-1"}, std::nullopt, "--level -1 is out of range: levels are 1 to 31"},
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
-        {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
-        {{"--recipe", "Coffee"}, std::nullopt, "--recipe Coffee: level 13 (Coffee_Recipie)"},
+        {{"--level", "21"}, std::nullopt, "--level 21 (ChickenCorn_Soup) is not available yet"},
+        {{"--recipe", "Coffee"}, 12, ""},
+        {{"--recipe", "Pizza_Fajita"},
+         std::nullopt,
+         "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -106,6 +109,18 @@ TEST(Options, EmptyDataDirIsRefused) {
     const ParseOutcome given = Parse({"--data-dir", "saves"});
     ASSERT_TRUE(given.options);
     EXPECT_EQ(given.options->dataDir, "saves");
+}
+
+TEST(Options, AnalyticsLogTakesAFileAndRefusesAnEmptyOne) {
+    for (const auto& args : {std::vector<std::string>{"--analytics-log", ""},
+                             std::vector<std::string>{"--analytics-log="}}) {
+        const ParseOutcome out = Parse(args);
+        EXPECT_EQ(out.exitCode, 2);
+        EXPECT_NE(out.message.find("--analytics-log"), std::string::npos) << out.message;
+    }
+    const ParseOutcome given = Parse({"--analytics-log", "events.jsonl"});
+    ASSERT_TRUE(given.options);
+    EXPECT_EQ(given.options->analyticsLog, "events.jsonl");
 }
 
 TEST(Options, StrayArgumentsAreListedInTheUsersOrder) {
