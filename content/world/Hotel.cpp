@@ -67,11 +67,12 @@ void Reception(SharedWorld& w, Transform* hotel) {
         for (float side : {-0.5f, 0.5f})
             guests.seats.push_back(
                 {{-6.0f + 3.0f * static_cast<float>(k) + side, SeatedRoot(0.5f), 4.65f}, 180.0f});
-    guests.walks = {{{-7.5f, 0, 1.5f}},
-                    {{-3.5f, 0, 2.5f}},
-                    {{4.5f, 0, 2.0f}},
-                    {{6.5f, 0, 5.0f}},
-                    {{1.5f, 0, 3.0f}}};
+    // Inside the part of the hall the check-in walks on.
+    guests.walks = {{{-5.0f, 0, 1.5f}},
+                    {{-2.5f, 0, 2.5f}},
+                    {{3.5f, 0, 2.0f}},
+                    {{5.0f, 0, 5.5f}},
+                    {{1.0f, 0, 3.0f}}};
     BuildCrowd(hall, "ReceptionCrowd", guests);
     Build::Object("Plant", hall).At({7.5f, 0.6f, 6.5f}).Cylinder(0.6f, 1.2f, paint::Grass).Solid();
 }

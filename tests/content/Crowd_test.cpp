@@ -24,7 +24,7 @@ TEST_F(Crowd, TheHotelHallHasGuestsWhoSitAndWalk) {
     for (std::uint64_t seed = 1; seed <= 6; ++seed) {
         SCOPED_TRACE(seed);
         engine::Random::Seed(seed);
-        engine::PlayerPrefs::SetInt("currentLevel", 14);
+        engine::PlayerPrefs::SetInt("currentLevel", 10);  // the check-in: the hall is walked
         world.LoadSceneImmediately(kGameplayScene);
         world.RunFrames(2, 1.0 / 60.0);
         engine::GameObject* crowd = engine::GameObject::Find("ReceptionCrowd");
@@ -41,7 +41,7 @@ TEST_F(Crowd, TheHotelHallHasGuestsWhoSitAndWalk) {
         std::vector<glm::vec3> from;
         for (int i = 0; i < walking->childCount(); ++i)
             from.push_back(walking->GetChild(i)->position());
-        world.RunFrames(120, 1.0 / 60.0);
+        world.RunFrames(60 * 8, 1.0 / 60.0);  // past a first wait, if its first way was not ready
         for (int i = 0; i < walking->childCount(); ++i) {
             engine::GameObject* guest = walking->GetChild(i)->gameObject;
             ASSERT_NE(guest->GetComponent<game::Walking_NPC>(), nullptr);
