@@ -19,10 +19,9 @@
 #include "engine/render/Camera.h"
 #include "game/core/PrefKeys.h"
 #include "tests/shared/JourneyLevels.h"
+#include "tests/shared/StoryPlaythrough.h"
 
 namespace {
-
-constexpr std::uint64_t kFrameLimit = 60 * 60 * 10;  // ten minutes of game time
 
 struct JourneyLevel {
     int index;
@@ -46,24 +45,7 @@ protected:
 
 TEST_P(JourneyPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
     const JourneyLevel& level = GetParam();
-    ASSERT_TRUE(content::FindLevel(level.index)->available);
-    // A fresh store that has just reached this level.
-    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, level.index);
-    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, level.index);
-    content::RegisterScenes();
-    world.LoadSceneImmediately(content::kGameplayScene);
-    const app::PlayResult result = app::Play(world, {}, kFrameLimit);
-
-    std::vector<std::string> seen;
-    for (const app::Objective& o : result.objectives)
-        seen.push_back(o.text);
-    ASSERT_EQ(result.state, app::PlayState::Succeeded)
-        << "after " << result.gameSeconds
-        << " s; last objective: " << (seen.empty() ? "(none)" : seen.back());
-    EXPECT_EQ(seen, std::vector<std::string>(level.objectives.begin(), level.objectives.end()));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax), level.index + 1);
-    for (const engine::LogEntry& e : log.Entries())
-        EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+    test_shared::ExpectBotWins(world, log, level.index, level.objectives, level.index + 1);
 }
 
 // The day's levels, each with the objectives it shows (one per line, in the day's order).

@@ -23,10 +23,11 @@
 #include "game/core/PrefKeys.h"
 #include "tests/shared/ChoreLevels.h"
 #include "tests/shared/MorningLevels.h"
+#include "tests/shared/StoryPlaythrough.h"
 
 namespace {
 
-constexpr std::uint64_t kFrameLimit = 60 * 60 * 10;  // ten minutes of game time
+constexpr std::uint64_t kFrameLimit = test_shared::kPlayFrameLimit;
 
 struct MorningLevel {
     int index;
@@ -51,24 +52,7 @@ protected:
 
 TEST_P(MorningPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
     const MorningLevel& level = GetParam();
-    ASSERT_TRUE(content::FindLevel(level.index)->available);
-    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, level.index);
-    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, level.index);
-    content::RegisterScenes();
-    world.LoadSceneImmediately(content::kGameplayScene);
-    const app::PlayResult result = app::Play(world, {}, kFrameLimit);
-
-    std::vector<std::string> seen;
-    for (const app::Objective& o : result.objectives)
-        seen.push_back(o.text);
-    ASSERT_EQ(result.state, app::PlayState::Succeeded)
-        << "after " << result.gameSeconds
-        << " s; last objective: " << (seen.empty() ? "(none)" : seen.back());
-    // Exactly the level's objectives, in order.
-    EXPECT_EQ(seen, std::vector<std::string>(level.objectives.begin(), level.objectives.end()));
-    EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::unlockedMax), level.unlockedAfter);
-    for (const engine::LogEntry& e : log.Entries())
-        EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
+    test_shared::ExpectBotWins(world, log, level.index, level.objectives, level.unlockedAfter);
 }
 
 INSTANTIATE_TEST_SUITE_P(
