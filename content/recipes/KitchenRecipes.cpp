@@ -1,6 +1,7 @@
 #include "content/recipes/KitchenRecipes.h"
 
 #include "content/recipes/AmericanoCoffee.h"
+#include "content/recipes/CakeRecipe.h"
 #include "content/recipes/CoffeeRecipe.h"
 #include "content/recipes/ScrambledEggs.h"
 #include "content/recipes/StrawberryShake.h"
@@ -15,6 +16,7 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     holders.push_back(BuildScrambledEggs(site));
     holders.push_back(BuildAmericanoCoffee(site));
     holders.push_back(BuildStrawberryShake(site));
+    holders.push_back(BuildCakeRecipe(site));
     return holders;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/controllers/ThirdPersonController.h"
 #include "engine/physics/Collider.h"
 #include "game/core/StepName.h"
+#include "game/interaction/Custom_Animator.h"
 #include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
@@ -237,6 +238,22 @@ engine::EventList* Recipe_Script::First_Entry(engine::GameObject* item, Flight_L
     if (!flight || (flight->*lists).empty())
         return nullptr;
     return &(flight->*lists).front();
+}
+
+Custom_Animator* Recipe_Script::Door_Of(engine::GameObject* door, Where at) {
+    auto* animator = door ? door->GetComponent<Custom_Animator>() : nullptr;
+    if (!animator)
+        Missing("a door's Custom_Animator", at);
+    return animator;
+}
+
+void Recipe_Script::Door_Listeners_Off(engine::GameObject* door, Where at) {
+    if (Custom_Animator* animator = Door_Of(door, at))
+        animator->Action_Event.RemoveAllListeners();
+}
+
+engine::EventList& Recipe_Script::Door_Event(Custom_Animator* animator) {
+    return animator->Action_Event;
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class Transform;
 
 namespace game {
 
+class Custom_Animator;
 class Pick_Drop_CustomAnimator;
 class Timer_Scripts;
 class Utensils_Refrences;
@@ -110,6 +111,15 @@ protected:
         });
     }
 
+    // The Custom_Animator that swings a door or lid, or nullptr (logged).
+    Custom_Animator* Door_Of(engine::GameObject* door, Where at = Where::current());
+    // Calls `step` once `door` has finished swinging (its next Action_Event); the step clears
+    // the door's run-time listeners with Door_Listeners_Off.
+    template <class T>
+    bool Bind_Door(engine::GameObject* door, T* recipe, void (T::*step)(),
+                   Where at = Where::current());
+    void Door_Listeners_Off(engine::GameObject* door, Where at = Where::current());
+
     // Runs in the first frame between applying the utensil states and taking the hand slots.
     virtual void Before_Hand_Slots() {}
 
@@ -118,6 +128,16 @@ private:
     std::string firstObjective_;
     int objectiveNumber_ = 0;
     std::string lastObjective_;
+    static engine::EventList& Door_Event(Custom_Animator* animator);
 };
+
+template <class T>
+bool Recipe_Script::Bind_Door(engine::GameObject* door, T* recipe, void (T::*step)(), Where at) {
+    Custom_Animator* animator = Door_Of(door, at);
+    if (!animator)
+        return false;
+    Bind_Step(Door_Event(animator), recipe, step);
+    return true;
+}
 
 }  // namespace game

@@ -62,6 +62,7 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
         {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
         {{"--recipe", "Coffee"}, 12, ""},
+        {{"--recipe", "Chocolate_Cake"}, 15, ""},
         {{"--recipe", "Pizza_Fajita"},
          std::nullopt,
          "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
