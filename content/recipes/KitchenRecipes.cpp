@@ -2,6 +2,7 @@
 
 #include "content/recipes/AmericanoCoffee.h"
 #include "content/recipes/CakeRecipe.h"
+#include "content/recipes/PizzaRecipe.h"
 #include "content/recipes/CoffeeRecipe.h"
 #include "content/recipes/ScrambledEggs.h"
 #include "content/recipes/StrawberryShake.h"
@@ -17,6 +18,7 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     holders.push_back(BuildAmericanoCoffee(site));
     holders.push_back(BuildStrawberryShake(site));
     holders.push_back(BuildCakeRecipe(site));
+    holders.push_back(BuildPizzaRecipe(site));
     return holders;
 }
 

@@ -83,7 +83,7 @@ void Recipe_Script::Start() {
     hub->_Item_Manager = hand;
     if (!Show(firstObjective_))
         return;
-    Step_00_InitializeLevel();
+    First_Step();
     hub->Request_Ads_AtStart();
 }
 
@@ -254,6 +254,28 @@ void Recipe_Script::Door_Listeners_Off(engine::GameObject* door, Where at) {
 
 engine::EventList& Recipe_Script::Door_Event(Custom_Animator* animator) {
     return animator->Action_Event;
+}
+
+void Recipe_Script::First_Step() {
+    Step_00_InitializeLevel();
+}
+
+void Recipe_Script::Offer_Later(float seconds, engine::GameObject* item, std::string objective,
+                                Where at) {
+    StartCoroutine(
+        Offer_Routine(seconds, engine::Ref<engine::GameObject>(item), std::move(objective), at));
+}
+
+engine::Routine Recipe_Script::Offer_Routine(float seconds, engine::Ref<engine::GameObject> item,
+                                             std::string objective, Where at) {
+    co_await engine::wait_seconds(seconds);
+    engine::GameObject* go = item.get();
+    if (!go) {
+        Missing("the item to offer", at);
+        co_return;
+    }
+    if (On(go, at))
+        Show(objective, at);
 }
 
 }  // namespace game

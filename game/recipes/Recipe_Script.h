@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Animator;
@@ -120,6 +121,15 @@ protected:
                    Where at = Where::current());
     void Door_Listeners_Off(engine::GameObject* door, Where at = Where::current());
 
+    // After `seconds`, offers `item` (collider and glow) and shows `objective`; nothing glows
+    // while it waits.
+    void Offer_Later(float seconds, engine::GameObject* item, std::string objective,
+                     Where at = Where::current());
+
+    // The first frame's step after the first objective: Step_00_InitializeLevel, unless the
+    // recipe starts further on.
+    virtual void First_Step();
+
     // Runs in the first frame between applying the utensil states and taking the hand slots.
     virtual void Before_Hand_Slots() {}
 
@@ -129,6 +139,8 @@ private:
     int objectiveNumber_ = 0;
     std::string lastObjective_;
     static engine::EventList& Door_Event(Custom_Animator* animator);
+    engine::Routine Offer_Routine(float seconds, engine::Ref<engine::GameObject> item,
+                                  std::string objective, Where at);
 };
 
 template <class T>

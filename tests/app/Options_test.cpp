@@ -63,9 +63,8 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
         {{"--recipe", "Coffee"}, 12, ""},
         {{"--recipe", "Chocolate_Cake"}, 15, ""},
-        {{"--recipe", "Pizza_Fajita"},
-         std::nullopt,
-         "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
+        {{"--recipe", "Pizza_Fajita"}, 17, ""},
+        {{"--recipe", "Prawn_Soup"}, std::nullopt, "--recipe Prawn_Soup: level 17 (Prawns_Soop)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

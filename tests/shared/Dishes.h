@@ -30,6 +30,26 @@ inline const std::vector<Drink> kDishes = {
          "Wow! its looks YUMMY, pickup it up.",
          "Deliver the cake to the delivery window",
      }},
+    {"Pizza",
+     17,
+     {
+         "Pick tomato slices and place them in an empty bowl.",
+         "Now pick up the pizza pan and place it on the middle table.",
+         "Great, Now pick up pizza bread and place it in the pizza pan.",
+         "Pick up the pizza sauce and apply it on top of pizza bread.",
+         "Pick onion slices and place them on the pizza dough.",
+         "Pick chicken chunks and place them on the pizza dough.",
+         "Pick capsicum  slices and place them on the pizza dough.",
+         "Pick Jalapenos  slices and place them on the pizza dough.",
+         "Pick Tomato  slices and place them on the pizza dough.",
+         "Pick cheese  slices and place them on the pizza dough.",
+         "Pick Pizza pan and place it in the oven",
+         "Wait for the pizza baking...",
+         "Wow! Pizza is ready, take out the pizza from the oven.",
+         "Place the pizza in the serving tray.",
+         "Pick up the tray.",
+         "Deliver the Pizza at the delivery window.",
+     }},
 };
 
 }  // namespace test_shared
