@@ -28,6 +28,8 @@ constexpr int kScrambledEggs = 14;
 constexpr int kCoffee = 12;
 constexpr int kShake = 13;
 constexpr int kAmericano = 19;
+constexpr int kCake = 15;
+constexpr int kPizza = 17;
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
 
 void BM_Playthrough(benchmark::State& state) {
@@ -59,7 +61,8 @@ void BM_Playthrough(benchmark::State& state) {
         benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
 }
 
-// Level indexes: the first morning level, breakfast, the drinks, the scrambled eggs.
+// Level indexes: the first morning level, breakfast, the drinks, the scrambled eggs, the cake
+// and the pizza.
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
@@ -68,6 +71,8 @@ BENCHMARK(BM_Playthrough)
     ->Arg(kShake)
     ->Arg(kScrambledEggs)
     ->Arg(kAmericano)
+    ->Arg(kCake)
+    ->Arg(kPizza)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseRealTime()
