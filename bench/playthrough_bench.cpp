@@ -29,6 +29,8 @@ constexpr int kScrambledEggs = 14;
 constexpr int kCoffee = 12;
 constexpr int kShake = 13;
 constexpr int kAmericano = 19;
+constexpr int kCake = 15;
+constexpr int kPizza = 17;
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
 
 void BM_Playthrough(benchmark::State& state) {
@@ -61,8 +63,8 @@ void BM_Playthrough(benchmark::State& state) {
 }
 
 // Level indexes: the first morning level, breakfast, the dishes, the feeder, dressing, the
-// home clothes in the evening, the drinks, the scrambled eggs, and the trips and the hotel
-// (leaving home 6 to the drive to the day-care 21, and 22 to 24 back home).
+// home clothes in the evening, the drinks, the scrambled eggs, the cake, the pizza, and the
+// trips and the hotel (leaving home 6 to the drive to the day-care 21, and 22 to 24 back home).
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
@@ -75,6 +77,8 @@ BENCHMARK(BM_Playthrough)
     ->Arg(kShake)
     ->Arg(kScrambledEggs)
     ->Arg(kAmericano)
+    ->Arg(kCake)
+    ->Arg(kPizza)
     ->DenseRange(6, 11)
     ->DenseRange(21, 24)
     ->Iterations(1)

@@ -118,9 +118,9 @@ constexpr std::array kTable{
     Playable(Cook(13, "Strawberry_Shake", R::Strawberry_Shake, "Blend a strawberry shake",
                   "Berry shake")),
     Playable(Cook(14, "Scrambled_Eggs", R::Scrambled_Egg, "Cook scrambled eggs", "Eggs")),
-    Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake", "Cake"),
+    Playable(Cook(15, "Cake_Recipe", R::Chocolate_Cake, "Bake a chocolate cake", "Cake")),
     Cook(16, "Prawns_Soop", R::Prawn_Soup, "Cook a prawn soup", "Prawn soup"),
-    Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza", "Pizza"),
+    Playable(Cook(17, "Pizza_Recipe", R::Pizza_Fajita, "Bake a fajita pizza", "Pizza")),
     Cook(18, "Cheese_Omelette", R::Chees_Omelete, "Cook a cheese omelette", "Omelet"),
     Playable(
         Cook(19, "Americano_Coffee", R::Americano_Coffee, "Brew an Americano", "Black coffee")),

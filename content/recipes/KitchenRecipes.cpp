@@ -1,6 +1,8 @@
 #include "content/recipes/KitchenRecipes.h"
 
 #include "content/recipes/AmericanoCoffee.h"
+#include "content/recipes/CakeRecipe.h"
+#include "content/recipes/PizzaRecipe.h"
 #include "content/recipes/CoffeeRecipe.h"
 #include "content/recipes/ScrambledEggs.h"
 #include "content/recipes/StrawberryShake.h"
@@ -15,6 +17,8 @@ std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     holders.push_back(BuildScrambledEggs(site));
     holders.push_back(BuildAmericanoCoffee(site));
     holders.push_back(BuildStrawberryShake(site));
+    holders.push_back(BuildCakeRecipe(site));
+    holders.push_back(BuildPizzaRecipe(site));
     return holders;
 }
 

@@ -352,4 +352,56 @@ engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string&
     return animator;
 }
 
+Cabinet MakeCabinet(engine::Transform* parent, const CabinetDesc& desc) {
+    const glm::vec3 size = desc.size;
+    const float wall = 0.03f;
+    Build body = Build::Object(desc.name + "_Body", parent).At(desc.at);
+    Build::Object("Back", body)
+        .At({0, size.y * 0.5f, -size.z * 0.5f + wall * 0.5f})
+        .Box({size.x, size.y, wall}, desc.body)
+        .Solid();
+    for (float side : {-1.0f, 1.0f})
+        Build::Object(side < 0 ? "Left" : "Right", body)
+            .At({side * (size.x * 0.5f - wall * 0.5f), size.y * 0.5f, 0})
+            .Box({wall, size.y, size.z}, desc.body)
+            .Solid();
+    for (float level : {wall * 0.5f, size.y - wall * 0.5f})
+        Build::Object(level < size.y * 0.5f ? "Floor" : "Top", body)
+            .At({0, level, 0})
+            .Box({size.x, wall, size.z}, desc.body)
+            .Solid();
+    Build lit = Build::Object("Running", body).At({0, size.y * 0.5f, -size.z * 0.5f + wall});
+    lit.Box({size.x - 2.0f * wall, size.y - 2.0f * wall, 0.01f}, food::Flame);
+    lit.Off();
+
+    const float front = size.z * 0.5f;
+    const glm::vec3 hinge = desc.at + glm::vec3(-size.x * 0.5f, 0.0f, front);
+    const glm::vec3 leaf{size.x, size.y, 0.03f};
+    const Paint door = desc.door;
+    const bool window = desc.window;
+    const bool bottomHinged = desc.hingeBottom;
+    Switch sw = MakeSwitch(
+        parent,
+        {.name = desc.name,
+         .at = hinge,
+         .hitSize = leaf,
+         .hitCenter = leaf * 0.5f,
+         .turn = desc.hingeBottom ? glm::vec3(85.0f, 0.0f, 0.0f) : glm::vec3(0.0f, -100.0f, 0.0f),
+         .seconds = 0.6f,
+         .shapes = [leaf, door, window, bottomHinged](Build& b) {
+             Build::Object("Panel", b).At(leaf * 0.5f).RoundedBox(leaf, 0.01f, door);
+             if (window)
+                 Build::Object("Window", b)
+                     .At(leaf * 0.5f + glm::vec3(0, 0, 0.017f))
+                     .Box({leaf.x * 0.7f, leaf.y * 0.55f, 0.004f}, paint::Glass);
+             Build::Object("Handle", b)
+                 .At(bottomHinged ? glm::vec3(leaf.x * 0.5f, leaf.y - 0.04f, 0.03f)
+                                  : glm::vec3(leaf.x - 0.05f, leaf.y * 0.5f, 0.03f))
+                 .RoundedBox(bottomHinged ? glm::vec3(leaf.x * 0.6f, 0.025f, 0.025f)
+                                          : glm::vec3(0.025f, leaf.y * 0.4f, 0.025f),
+                             0.008f, paint::Steel);
+         }});
+    return {sw, desc.at + glm::vec3(0.0f, wall, 0.0f), lit};
+}
+
 }  // namespace content

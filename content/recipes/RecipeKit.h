@@ -85,6 +85,12 @@ inline constexpr Paint JarGlass{"JarGlass", {0.80f, 0.90f, 0.95f, 0.35f}};
 inline constexpr Paint Appliance{"Appliance", {0.18f, 0.18f, 0.20f, 1.0f}};
 inline constexpr Paint Lamp{"PowerLamp", {0.30f, 1.00f, 0.35f, 1.0f}};
 inline constexpr Paint Label{"Label", {0.90f, 0.35f, 0.20f, 1.0f}};
+// Baking.
+inline constexpr Paint CocoaPowder{"CocoaPowder", {0.33f, 0.19f, 0.10f, 1.0f}};
+inline constexpr Paint Vanilla{"Vanilla", {0.55f, 0.35f, 0.15f, 1.0f}};
+inline constexpr Paint Batter{"ChocolateBatter", {0.40f, 0.22f, 0.12f, 1.0f}};
+inline constexpr Paint CakeSponge{"ChocolateSponge", {0.30f, 0.16f, 0.08f, 1.0f}};
+inline constexpr Paint Chocolate{"Chocolate", {0.20f, 0.10f, 0.05f, 1.0f}};
 // The see-through stand-in showing where the held item goes.
 inline constexpr Paint Ghost{"Ghost", {0.55f, 0.95f, 0.60f, 0.35f}};
 }  // namespace food
@@ -269,6 +275,29 @@ struct PourDesc {
 // A pour: an action copy (off) that tips `item` in over the spot, runs the stream and tips it
 // back. Its three marks are the pour's start, end and done, in that order.
 ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc);
+
+// A cupboard the recipes open: an oven or a fridge with its front to +Z of the kitchen. The
+// door is a switch hinged on its left edge (or its bottom edge, an oven's); `inside` is the
+// middle of its floor, where what goes in stands.
+struct CabinetDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};  // the middle of its floor
+    glm::vec3 size{0.5f};
+    Paint body = paint::White;
+    Paint door = paint::White;
+    bool hingeBottom = false;
+    // A lit glass pane in the door (an oven's).
+    bool window = false;
+};
+
+struct Cabinet {
+    Switch door;
+    glm::vec3 inside{0.0f};
+    // The glow of its inside while it runs (off).
+    engine::GameObject* running = nullptr;
+};
+
+Cabinet MakeCabinet(engine::Transform* parent, const CabinetDesc& desc);
 
 // The highlight glow of a kitchen object over every renderer below it (no bob).
 game::GlowingMaterial_Setting_Cooking* AddKitchenGlow(engine::GameObject* go);

@@ -11,6 +11,7 @@
 #include "engine/controllers/ThirdPersonController.h"
 #include "engine/physics/Collider.h"
 #include "game/core/StepName.h"
+#include "game/interaction/Custom_Animator.h"
 #include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
@@ -82,7 +83,7 @@ void Recipe_Script::Start() {
     hub->_Item_Manager = hand;
     if (!Show(firstObjective_))
         return;
-    Step_00_InitializeLevel();
+    First_Step();
     hub->Request_Ads_AtStart();
 }
 
@@ -237,6 +238,44 @@ engine::EventList* Recipe_Script::First_Entry(engine::GameObject* item, Flight_L
     if (!flight || (flight->*lists).empty())
         return nullptr;
     return &(flight->*lists).front();
+}
+
+Custom_Animator* Recipe_Script::Door_Of(engine::GameObject* door, Where at) {
+    auto* animator = door ? door->GetComponent<Custom_Animator>() : nullptr;
+    if (!animator)
+        Missing("a door's Custom_Animator", at);
+    return animator;
+}
+
+void Recipe_Script::Door_Listeners_Off(engine::GameObject* door, Where at) {
+    if (Custom_Animator* animator = Door_Of(door, at))
+        animator->Action_Event.RemoveAllListeners();
+}
+
+engine::EventList& Recipe_Script::Door_Event(Custom_Animator* animator) {
+    return animator->Action_Event;
+}
+
+void Recipe_Script::First_Step() {
+    Step_00_InitializeLevel();
+}
+
+void Recipe_Script::Offer_Later(float seconds, engine::GameObject* item, std::string objective,
+                                Where at) {
+    StartCoroutine(
+        Offer_Routine(seconds, engine::Ref<engine::GameObject>(item), std::move(objective), at));
+}
+
+engine::Routine Recipe_Script::Offer_Routine(float seconds, engine::Ref<engine::GameObject> item,
+                                             std::string objective, Where at) {
+    co_await engine::wait_seconds(seconds);
+    engine::GameObject* go = item.get();
+    if (!go) {
+        Missing("the item to offer", at);
+        co_return;
+    }
+    if (On(go, at))
+        Show(objective, at);
 }
 
 }  // namespace game

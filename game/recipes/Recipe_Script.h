@@ -21,6 +21,7 @@
 #include "engine/Component.h"
 #include "engine/EventList.h"
 #include "engine/Object.h"
+#include "engine/Routine.h"
 
 namespace engine {
 class Animator;
@@ -30,6 +31,7 @@ class Transform;
 
 namespace game {
 
+class Custom_Animator;
 class Pick_Drop_CustomAnimator;
 class Timer_Scripts;
 class Utensils_Refrences;
@@ -110,6 +112,24 @@ protected:
         });
     }
 
+    // The Custom_Animator that swings a door or lid, or nullptr (logged).
+    Custom_Animator* Door_Of(engine::GameObject* door, Where at = Where::current());
+    // Calls `step` once `door` has finished swinging (its next Action_Event); the step clears
+    // the door's run-time listeners with Door_Listeners_Off.
+    template <class T>
+    bool Bind_Door(engine::GameObject* door, T* recipe, void (T::*step)(),
+                   Where at = Where::current());
+    void Door_Listeners_Off(engine::GameObject* door, Where at = Where::current());
+
+    // After `seconds`, offers `item` (collider and glow) and shows `objective`; nothing glows
+    // while it waits.
+    void Offer_Later(float seconds, engine::GameObject* item, std::string objective,
+                     Where at = Where::current());
+
+    // The first frame's step after the first objective: Step_00_InitializeLevel, unless the
+    // recipe starts further on.
+    virtual void First_Step();
+
     // Runs in the first frame between applying the utensil states and taking the hand slots.
     virtual void Before_Hand_Slots() {}
 
@@ -118,6 +138,18 @@ private:
     std::string firstObjective_;
     int objectiveNumber_ = 0;
     std::string lastObjective_;
+    static engine::EventList& Door_Event(Custom_Animator* animator);
+    engine::Routine Offer_Routine(float seconds, engine::Ref<engine::GameObject> item,
+                                  std::string objective, Where at);
 };
+
+template <class T>
+bool Recipe_Script::Bind_Door(engine::GameObject* door, T* recipe, void (T::*step)(), Where at) {
+    Custom_Animator* animator = Door_Of(door, at);
+    if (!animator)
+        return false;
+    Bind_Step(Door_Event(animator), recipe, step);
+    return true;
+}
 
 }  // namespace game

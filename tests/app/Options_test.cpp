@@ -80,9 +80,9 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
         {{"--level", "21"}, std::nullopt, "--level 21 (ChickenCorn_Soup) is not available yet"},
         {{"--recipe", "Coffee"}, 12, ""},
-        {{"--recipe", "Pizza_Fajita"},
-         std::nullopt,
-         "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
+        {{"--recipe", "Chocolate_Cake"}, 15, ""},
+        {{"--recipe", "Pizza_Fajita"}, 17, ""},
+        {{"--recipe", "Prawn_Soup"}, std::nullopt, "--recipe Prawn_Soup: level 17 (Prawns_Soop)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);

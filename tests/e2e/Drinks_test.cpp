@@ -19,6 +19,7 @@
 #include "game/interaction/GameManager.h"
 #include "game/recipes/Recipe_Manager.h"
 #include "game/tutorial/Tutorial_Refrences.h"
+#include "tests/shared/Dishes.h"
 #include "tests/shared/Drinks.h"
 
 namespace {
@@ -105,6 +106,11 @@ TEST_F(DrinkWorld, CoffeeTutorialWithTheRecipeScreenStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Drinks, DrinkPlaythrough, ::testing::ValuesIn(test_shared::kDrinks),
+                         [](const ::testing::TestParamInfo<test_shared::Drink>& param) {
+                             return param.param.name;
+                         });
+
+INSTANTIATE_TEST_SUITE_P(Dishes, DrinkPlaythrough, ::testing::ValuesIn(test_shared::kDishes),
                          [](const ::testing::TestParamInfo<test_shared::Drink>& param) {
                              return param.param.name;
                          });
