@@ -100,7 +100,9 @@ struct SightNames {
     std::string pickTag = "Pick_Able";
     std::string receiveTag = "Receive_Able";
     std::array<std::string, 2> switchTags = {"Open_Able", "Interact_Able"};
-    std::array<std::string, 3> storyTags = {"pickable", "engage", "interactable"};
+    // What the story's action button is for, a door among them: a glowing door says how it is
+    // used as much as a glowing item does.
+    std::array<std::string, 4> storyTags = {"pickable", "engage", "interactable", "door"};
 };
 
 // Looking is cheap because a sight keeps an index of the scene (every renderer with the thing

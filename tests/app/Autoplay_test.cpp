@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PointerRouter.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/TouchField.h"
 #include "engine/ui/UiBuilder.h"
@@ -167,6 +168,28 @@ TEST_F(AutoplayTest, TapsTheOfferedButtonOnlyWhileItIsShown) {
     ray->SetEnabled(true);
     Play(4.0);
     EXPECT_EQ(picks, 1) << "one tap; the glow went, so nothing more to press";
+}
+
+TEST_F(AutoplayTest, SeesAGlowingThingAsItsTagSaysItIsUsed) {
+    struct Case {
+        const char* tag;
+        Kind kind;
+    };
+    // A glowing door is opened with the action button, as a glowing story item is used.
+    static constexpr Case kCases[] = {{"Pick_Able", Kind::Pickable},
+                                      {"interactable", Kind::Usable},
+                                      {"door", Kind::Usable},
+                                      {"Untagged", Kind::Other}};
+    GameObject* item = Item({0.0f, 1.8f, 2.0f});
+    Frame();
+    for (const Case& c : kCases) {
+        item->tag = c.tag;
+        const Glance g = Sight(SightNames{})
+                             .Look(world, *eye->gameObject->GetComponent<engine::Camera>(),
+                                   world.Service<engine::PointerRouter>());
+        ASSERT_EQ(g.things.size(), 1u) << c.tag;
+        EXPECT_EQ(g.things[0].kind, c.kind) << c.tag;
+    }
 }
 
 TEST_F(AutoplayTest, IsStuckAfterAMinuteWithNothingNew) {
