@@ -15,6 +15,10 @@ namespace content {
 
 void BuildLevel1_Start(engine::GameObject& root);
 void BuildLevel2_Toast(engine::GameObject& root);
+void BuildLevel6_DiaperChange(engine::GameObject& root);
+void BuildLevel27_ChangeDiaper(engine::GameObject& root);
+void BuildLevel28_ChangeDiaperAndCloth(engine::GameObject& root);
+void BuildLevel29_roastedChicken(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

@@ -10,6 +10,7 @@
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/Scenes.h"
+#include "content/story/BabyCare.h"
 #include "content/story/HomeChores.h"
 #include "content/story/StoryHud.h"
 #include "content/ui/Hud.h"
@@ -199,6 +200,7 @@ void BuildGameplayScene() {
     FillHub(*hub, world, hud, recipes);
     BuildStoryHud(world, hud, *hub);
     BuildHomeChores(world, *hub);
+    BuildBabyCare(world, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;

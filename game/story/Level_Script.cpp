@@ -70,6 +70,24 @@ bool Level_Script::Text(std::string_view text, Where at) {
     return true;
 }
 
+bool Level_Script::Retext(std::string_view text, Where at) {
+    referenceManager* hub = Hub(at);
+    if (!hub)
+        return false;
+    if (!hub->dialogueText)
+        return Missing("referenceManager.dialogueText", at);
+    if (!hub->instructionsPanel)
+        return Missing("referenceManager.instructionsPanel", at);
+    hub->dialogueText->text = std::string(text);
+    if (text != lastObjective_) {
+        lastObjective_ = std::string(text);
+        ++objectiveNumber_;
+    }
+    if (auto* counter = hub->instructionsPanel->GetComponent<Objective_Counter>())
+        counter->Show_Count(objectiveNumber_, Objective_Count);
+    return true;
+}
+
 bool Level_Script::Panel_Off(Where at) {
     referenceManager* hub = Hub(at);
     if (!hub)

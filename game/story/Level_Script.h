@@ -41,6 +41,8 @@ protected:
     // --- The step vocabulary.
     // Text: the objective into the panel, the panel on.
     bool Text(std::string_view text, Where at = Where::current());
+    // The text becomes: the objective changes and the panel stays as it is.
+    bool Retext(std::string_view text, Where at = Where::current());
     // Panel off.
     bool Panel_Off(Where at = Where::current());
     // Arm X as engage / pickable / interactable -> step: component on, collider on, tag, glow,
