@@ -287,7 +287,25 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     glm::vec2 tilt{0.0f};
     const float goal = std::max(settings_.walkUntil, noCloserThan_);
-    if (now < nextPress_) {
+    // Looking right at it, close enough, and still no button for it: something is in the way
+    // (a cupboard's side, a shelf above). Step round it, keeping it in the middle of the view.
+    const float hit = RayEnters(eye, forward, target.bounds);
+    const bool aimed = hit >= 0.0f && hit <= settings_.reach && std::abs(yawOff) < 5.0f;
+    const bool offered = glance_.button(OfferFor(target.kind)) ||
+                         (target.kind == Kind::Other && glance_.button(Offer::Use));
+    if (aimed && !offered && now >= nextPress_ && distance <= goal + 0.5f) {
+        if (unofferedSince_ < 0.0)
+            unofferedSince_ = now;
+        if (now - unofferedSince_ > settings_.blockedAfter * 2.0) {
+            circleUntil_ = now + settings_.circleFor;
+            unofferedSince_ = -1.0;
+        }
+    } else if (!aimed || offered) {
+        unofferedSince_ = -1.0;
+    }
+    if (now < circleUntil_) {
+        tilt = {1.0f, 0.0f};
+    } else if (now < nextPress_) {
         // Stand still while the last press plays.
     } else if (outOfTilt || distance < settings_.nearest) {
         tilt = {0.0f, -0.5f};
@@ -298,7 +316,6 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     hands_->Walk(glance_.stick, tilt);
 
     // Press when the middle of the screen is on it, within the look ray's reach.
-    const float hit = RayEnters(eye, forward, target.bounds);
     if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
         return;
     Offer want = OfferFor(target.kind);

@@ -5,8 +5,9 @@
 // what glows, or, with something in the hand, the placement target that came up when it was
 // picked. It turns the view until that thing sits in the middle of the screen (the look ray
 // goes straight ahead from the camera), walks up to it until it is within the ray's reach,
-// backs off when it stands so close that the view cannot tilt down far enough, and taps the
-// button the game offers for it: Pick for an item, Place for a target, Open for a switch.
+// backs off when it stands so close that the view cannot tilt down far enough, steps round
+// it when no button comes up though it looks right at it (something stands between), and taps
+// the button the game offers for it: Pick for an item, Place for a target, Open for a switch.
 // With nothing to use it waits while the game's actions and timers play. In story levels it
 // also follows the footprints to the goal marker, opens a door that stops it by pressing the
 // action button, taps Next in the narration box and holds the race button while it shows.
@@ -51,6 +52,7 @@ struct AutoplaySettings {
     float guideBeyond = 3.5f;
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
+    double circleFor = 0.8;     // seconds of stepping round a thing no button comes up for
     SightNames names;
 };
 
@@ -136,8 +138,10 @@ private:
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;
     double sidestepUntil_ = 0.0;
-    glm::vec3 triedUseAt_{1e9f};  // where the view stood at the last press for a blocked way
-    float sidestepSide_ = 1.0f;   // the side of the next sidestep; it changes every time
+    glm::vec3 triedUseAt_{1e9f};    // where the view stood at the last press for a blocked way
+    float sidestepSide_ = 1.0f;     // the side of the next sidestep; it changes every time
+    double unofferedSince_ = -1.0;  // aimed at the target with no button for it since then
+    double circleUntil_ = 0.0;      // stepping round the target until then
 };
 
 // How a bot's run ended.

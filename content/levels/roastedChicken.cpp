@@ -71,9 +71,9 @@ void BuildLevel29_roastedChicken(engine::GameObject& rootObject) {
         story::Checkpoint("Kitchen", root.transform(), {-2.9f, 0.0f, -2.0f}, {1.0f, 2.0f, 2.2f});
     kitchen.go()->SetActive(true);
 
-    // The raw chicken on the fridge's low shelf.
+    // The raw chicken at the front of the fridge's low shelf.
     Build chicken = BuildChicken("uncookedChicken", root.transform(), colour::ChickenRaw);
-    chicken.At({-5.0f, 0.77f, -3.55f});
+    chicken.At({-5.0f, 0.77f, -3.33f}).Euler({0, 90, 0});
     story::Engage(chicken, {0.26f, 0.2f, 0.32f}, {0.0f, 0.08f, 0.0f});
     chicken.Add<game::SetIkHands>();
 
@@ -101,10 +101,10 @@ void BuildLevel29_roastedChicken(engine::GameObject& rootObject) {
 
     // In the oven: where the chicken goes, and the chicken roasting on the turning rack.
     Build place = BuildChicken("ovenIndicator", oven, colour::Unseen);
-    place.At({0.0f, 0.31f, 0.0f});
+    place.At({0.0f, 0.96f, 0.0f});
     story::Engage(place, {0.3f, 0.22f, 0.34f}, {0.0f, 0.08f, 0.0f});
     Build roasting = BuildChicken("OvenChicken", oven, colour::ChickenPeppered);
-    roasting.At({0.0f, 0.31f, 0.0f});
+    roasting.At({0.0f, 0.96f, 0.0f});
     roasting.BoxCollider({0.3f, 0.22f, 0.34f}, ColliderUse::Solid, {0.0f, 0.08f, 0.0f});
     roasting.go()->GetComponent<engine::Collider>()->SetEnabled(false);
     roasting.Tag("Untagged");

@@ -276,32 +276,38 @@ void ChangingTable(const SharedWorld& w, game::referenceManager& hub, const Hand
     story::Pickable(powder, {0.16f, 0.24f, 0.16f}, hands.ik, inHand, hands.right, nullptr);
     powder.Tag("pickable");
 
-    // The first drawer slides out toward the room with three diapers in it.
-    Build drawer = Build::Object("FirstDrawer", table).At({0.0f, 0.72f, -0.29f});
-    Build::Object("Front", drawer).RoundedBox({0.86f, 0.2f, 0.03f}, 0.01f, paint::White);
-    Build::Object("Knob", drawer).At({0, 0, -0.03f}).Sphere(0.05f, paint::Steel);
-    Build::Object("Tray", drawer).At({0, -0.08f, 0.2f}).Box({0.8f, 0.02f, 0.4f}, paint::Wood);
-    drawer.BoxCollider({0.86f, 0.2f, 0.04f}, ColliderUse::Solid);
-    auto slide = [](const char* name, float from, float to) {
-        auto clip = std::make_shared<engine::AnimationClip>(name);
-        clip->SetCurve("", engine::AnimatedProperty::PositionZ,
-                       engine::AnimationCurve::EaseInOut(0.0f, from, 0.5f, to));
-        return clip;
-    };
+    // Under the top, the first drawer: a cubby whose front folds down, three diapers inside.
+    Build cabinet(table.transform()->Find("Drawers")->gameObject);
+    cabinet.At({0, 0.28f, 0}).RoundedBox({0.95f, 0.56f, 0.55f}, 0.04f, paint::Wood);
+    for (float side : {-1.0f, 1.0f})
+        Build::Object(side < 0 ? "CubbyWest" : "CubbyEast", table)
+            .At({0.455f * side, 0.71f, 0})
+            .Box({0.04f, 0.3f, 0.55f}, paint::Wood);
+    Build::Object("CubbyBack", table).At({0, 0.71f, 0.255f}).Box({0.95f, 0.3f, 0.04f}, paint::Wood);
+    Build drawer = Build::Object("FirstDrawer", table).At({0.0f, 0.57f, -0.285f});
+    Build::Object("Front", drawer)
+        .At({0, 0.14f, 0})
+        .RoundedBox({0.86f, 0.28f, 0.03f}, 0.01f, paint::White);
+    Build::Object("Knob", drawer).At({0, 0.22f, -0.03f}).Sphere(0.05f, paint::Steel);
+    // Closed, it stands up to the top's edge, so a look into the cubby meets it first; folded
+    // down it lies below the diapers.
+    drawer.BoxCollider({0.86f, 0.46f, 0.05f}, ColliderUse::Solid, {0, 0.23f, -0.03f});
     Build handDiaper = Build::Object("playerHandDiaper", hands.right).Off();
     handDiaper.RoundedBox({0.16f, 0.05f, 0.13f}, 0.02f, colour::DiaperDirty);
     handDiaper.go()->GetComponent<engine::MeshRenderer>()->material();
     std::vector<GameObject*> diapers;
     for (int k = 0; k < 3; ++k) {
-        Build d = Build::Object("DrawerDiaper" + std::to_string(k), drawer)
-                      .At({-0.22f + 0.22f * static_cast<float>(k), -0.045f, 0.2f});
+        Build d = Build::Object("DrawerDiaper" + std::to_string(k), table)
+                      .At({-0.24f + 0.24f * static_cast<float>(k), 0.6f, -0.18f});
         d.RoundedBox({0.16f, 0.05f, 0.13f}, 0.02f, colour::DiaperClean);
         story::Pickable(d, {0.18f, 0.08f, 0.16f}, hands.ik, handDiaper, hands.right, nullptr);
         d.go()->GetComponent<game::pickableObject>()->ChangeMaterial = true;
+        d.Tag("pickable");  // out of play while its collider is off
         d.Add<game::DiaperID>([k](game::DiaperID& id) { id.IDdiaper = k + 1; });
         diapers.push_back(d);
     }
-    Openable(drawer, slide("Drawer_Open", -0.29f, -0.62f), slide("Drawer_Close", -0.62f, -0.29f));
+    Openable(drawer, Turn("Drawer_Open", engine::AnimatedProperty::EulerX, 0.0f, -85.0f, 0.5f),
+             Turn("Drawer_Close", engine::AnimatedProperty::EulerX, -85.0f, 0.0f, 0.5f));
     // The drawer's glow is its front; the diapers glow on their own.
     drawer.go()->GetComponent<game::GlowingMaterial_Setting_WW>()->all_Renders = {
         drawer.transform()->Find("Front")->gameObject->GetComponent<engine::MeshRenderer>()};
@@ -423,45 +429,51 @@ void HandsAndDiapers(const SharedWorld& w, game::referenceManager& hub, const Ha
     hub.diaperpickIK = hands.ik;
 }
 
-// --- The kitchen's oven, against the front wall by the arch.
+// --- The kitchen's oven, built into a tall unit against the front wall beside the fridge, its
+// door at waist height.
 void Oven(const SharedWorld& w) {
     Transform* kitchen = w.house->transform()->Find("HomeKitchen");
-    Build oven = Build::Object("Oven", kitchen).At({1.25f, 0.0f, -1.65f});
+    Build oven = Build::Object("Oven", kitchen).At({0.0f, 0.0f, -1.65f});
     const Paint& body = colour::OvenBody;
-    Build::Object("Bottom", oven)
-        .At({0, 0.075f, 0})
-        .RoundedBox({0.7f, 0.15f, 0.6f}, 0.02f, body)
+    Build::Object("Cabinet", oven)
+        .At({0, 0.42f, 0})
+        .RoundedBox({0.72f, 0.84f, 0.6f}, 0.02f, paint::Wood)
         .Solid();
+    Build::Object("Bottom", oven).At({0, 0.87f, 0}).Box({0.7f, 0.06f, 0.6f}, body).Solid();
     Build::Object("Top", oven)
-        .At({0, 0.86f, 0})
-        .RoundedBox({0.7f, 0.12f, 0.6f}, 0.02f, paint::Steel)
+        .At({0, 1.55f, 0})
+        .RoundedBox({0.72f, 0.14f, 0.6f}, 0.02f, paint::Steel)
+        .Solid();
+    Build::Object("Upper", oven)
+        .At({0, 1.8f, 0})
+        .RoundedBox({0.72f, 0.36f, 0.6f}, 0.02f, paint::Wood)
         .Solid();
     for (float side : {-1.0f, 1.0f})
         Build::Object(side < 0 ? "SideWest" : "SideEast", oven)
-            .At({0.33f * side, 0.48f, 0})
-            .Box({0.04f, 0.66f, 0.6f}, body)
+            .At({0.34f * side, 1.19f, 0})
+            .Box({0.04f, 0.58f, 0.6f}, body)
             .Solid();
     Build::Object("Back", oven)
-        .At({0, 0.48f, -0.28f})
-        .Box({0.62f, 0.66f, 0.04f}, paint::Black)
+        .At({0, 1.19f, -0.28f})
+        .Box({0.64f, 0.58f, 0.04f}, paint::Black)
         .Solid();
-    Build::Object("Rack", oven).At({0, 0.3f, 0.02f}).Box({0.58f, 0.01f, 0.5f}, paint::Steel);
-    Build::Object("OvenLight", oven).At({0, 0.76f, -0.05f}).Sphere(0.08f, colour::OvenGlow).Off();
+    Build::Object("Rack", oven).At({0, 0.95f, 0.02f}).Box({0.6f, 0.01f, 0.5f}, paint::Steel);
+    Build::Object("OvenLight", oven).At({0, 1.4f, -0.1f}).Sphere(0.08f, colour::OvenGlow).Off();
 
-    Build door = Build::Object("OvenDoor", oven).At({0, 0.15f, 0.31f});
-    Build leaf = Build::Object("Leaf", door).At({0, 0.32f, 0.0f});
-    leaf.RoundedBox({0.64f, 0.62f, 0.04f}, 0.01f, body);
-    Build::Object("Window", leaf).At({0, 0.02f, 0.021f}).Box({0.44f, 0.3f, 0.01f}, paint::Glass);
-    Build::Object("Handle", leaf).At({0, 0.25f, 0.06f}).Box({0.45f, 0.03f, 0.03f}, paint::Steel);
-    door.BoxCollider({0.64f, 0.62f, 0.06f}, ColliderUse::Solid, {0, 0.32f, 0.0f});
+    Build door = Build::Object("OvenDoor", oven).At({0, 0.9f, 0.31f});
+    Build leaf = Build::Object("Leaf", door).At({0, 0.29f, 0.0f});
+    leaf.RoundedBox({0.66f, 0.58f, 0.04f}, 0.01f, body);
+    Build::Object("Window", leaf).At({0, 0.02f, 0.021f}).Box({0.46f, 0.3f, 0.01f}, paint::Glass);
+    Build::Object("Handle", leaf).At({0, 0.23f, 0.06f}).Box({0.45f, 0.03f, 0.03f}, paint::Steel);
+    door.BoxCollider({0.66f, 0.58f, 0.06f}, ColliderUse::Solid, {0, 0.29f, 0.0f});
     Openable(door, Turn("OvenDoor_Open", engine::AnimatedProperty::EulerX, 0.0f, 85.0f, 0.6f),
              Turn("OvenDoor_Close", engine::AnimatedProperty::EulerX, 85.0f, 0.0f, 0.6f));
 
-    Build button = Build::Object("OvenButton", oven).At({0.2f, 0.86f, 0.31f}).Euler({90, 0, 0});
+    Build button = Build::Object("OvenButton", oven).At({0.2f, 1.55f, 0.31f}).Euler({90, 0, 0});
     button.Lathe(engine::LatheShape::Knob, 0.08f, 0.04f, paint::Black);
     story::Engage(button, {0.12f, 0.1f, 0.12f});
     Build::Object("Dial", oven)
-        .At({-0.2f, 0.86f, 0.31f})
+        .At({-0.2f, 1.55f, 0.31f})
         .Euler({90, 0, 0})
         .Lathe(engine::LatheShape::Knob, 0.08f, 0.04f, paint::Black);
 }

@@ -129,7 +129,12 @@ void roastedChicken::Step_02_Chicken_Taken() {
         !Into_Hand(uncookedChicken, HandUncoockedChicken))
         return;
     IKPicks::PickChicken(uncookedChicken, hub_->_IK);
-    Arm(Arm_Kind::Engage, Shelf, Next(&roastedChicken::Step_03_On_The_Shelf));
+    auto* engage = Shelf->GetComponent<engageScript>();
+    if (!engage)
+        return (void)Missing("engageScript on Shelf");
+    Shelf->tag = "engage";
+    if (Collider(Shelf, true))
+        engage->_engageEvent.AddListener(Next(&roastedChicken::Step_03_On_The_Shelf));
 }
 
 void roastedChicken::Step_03_On_The_Shelf() {
