@@ -19,7 +19,7 @@ struct Range {
     int count;
 };
 // ASCII 32..126, Latin-1 160..255, the arrows: the eight directions and two double-headed ones.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2190, 10}};
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2190, 10}, {0x2018, 8}};
 constexpr int kRangeCount = 3;
 
 int RangeOf(std::uint32_t cp, int& index) {
