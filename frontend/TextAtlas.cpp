@@ -20,7 +20,7 @@ struct Range {
 };
 // ASCII 32..126, Latin-1 160..255, the arrows: the eight directions and two double-headed ones.
 constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2190, 10}, {0x2018, 8}};
-constexpr int kRangeCount = 3;
+constexpr int kRangeCount = static_cast<int>(std::size(kRanges));
 
 int RangeOf(std::uint32_t cp, int& index) {
     for (int r = 0; r < kRangeCount; ++r) {

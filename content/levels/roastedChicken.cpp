@@ -74,13 +74,13 @@ void BuildLevel29_roastedChicken(engine::GameObject& rootObject) {
     // The raw chicken at the front of the fridge's low shelf.
     Build chicken = BuildChicken("uncookedChicken", root.transform(), colour::ChickenRaw);
     chicken.At({-5.0f, 0.77f, -3.33f}).Euler({0, 90, 0});
-    story::Engage(chicken, {0.26f, 0.2f, 0.32f}, {0.0f, 0.08f, 0.0f});
+    story::Engage(chicken, {0.32f, 0.25f, 0.4f}, {0.0f, 0.1f, 0.0f});
     chicken.Add<game::SetIkHands>();
 
     // Its place on the side counter, shown by its glow, and where it then lies.
     Build spot = BuildChicken("Shelf", root.transform(), colour::Unseen);
     spot.At({-5.5f, 0.9f, -1.6f}).Euler({0, 90, 0});
-    story::Engage(spot, {0.3f, 0.22f, 0.36f}, {0.0f, 0.08f, 0.0f});
+    story::Engage(spot, {0.36f, 0.26f, 0.42f}, {0.0f, 0.1f, 0.0f});
     Build lies = Build::Object("shelfChicken", root).At({-5.5f, 0.9f, -1.6f}).Euler({0, 90, 0});
 
     Build salt = Shaker(root, "salt", {-5.5f, 0.9f, -1.1f}, paint::White);
@@ -102,10 +102,10 @@ void BuildLevel29_roastedChicken(engine::GameObject& rootObject) {
     // In the oven: where the chicken goes, and the chicken roasting on the turning rack.
     Build place = BuildChicken("ovenIndicator", oven, colour::Unseen);
     place.At({0.0f, 0.96f, 0.0f});
-    story::Engage(place, {0.3f, 0.22f, 0.34f}, {0.0f, 0.08f, 0.0f});
+    story::Engage(place, {0.36f, 0.26f, 0.42f}, {0.0f, 0.1f, 0.0f});
     Build roasting = BuildChicken("OvenChicken", oven, colour::ChickenPeppered);
     roasting.At({0.0f, 0.96f, 0.0f});
-    roasting.BoxCollider({0.3f, 0.22f, 0.34f}, ColliderUse::Solid, {0.0f, 0.08f, 0.0f});
+    roasting.BoxCollider({0.36f, 0.26f, 0.42f}, ColliderUse::Solid, {0.0f, 0.1f, 0.0f});
     roasting.go()->GetComponent<engine::Collider>()->SetEnabled(false);
     roasting.Tag("Untagged");
     roasting.Add<game::engageScript>([](game::engageScript& e) { e.SetEnabled(false); });

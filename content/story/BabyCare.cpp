@@ -495,18 +495,24 @@ void AddSkinnedGlow(Build& b) {
 }
 
 Build BuildChicken(const std::string& name, engine::Transform* parent, const Paint& p) {
+    // A big roasting chicken, about 34 cm long.
+    constexpr float k = 1.25f;
     Build chicken = Build::Object(name, parent);
-    Build::Object("Body", chicken).At({0, 0.07f, 0}).Shape(Ellipsoid({0.22f, 0.15f, 0.27f}), p);
-    Build::Object("Breast", chicken).At({0, 0.1f, 0.06f}).Shape(Ellipsoid({0.17f, 0.1f, 0.14f}), p);
+    Build::Object("Body", chicken)
+        .At(glm::vec3(0, 0.07f, 0) * k)
+        .Shape(Ellipsoid(glm::vec3(0.22f, 0.15f, 0.27f) * k), p);
+    Build::Object("Breast", chicken)
+        .At(glm::vec3(0, 0.1f, 0.06f) * k)
+        .Shape(Ellipsoid(glm::vec3(0.17f, 0.1f, 0.14f) * k), p);
     for (float side : {-1.0f, 1.0f}) {
         Build::Object(side < 0 ? "LeftDrumstick" : "RightDrumstick", chicken)
-            .At({0.08f * side, 0.07f, -0.12f})
+            .At(glm::vec3(0.08f * side, 0.07f, -0.12f) * k)
             .Euler({-60, 20.0f * side, 0})
-            .Shape(Ellipsoid({0.07f, 0.14f, 0.07f}), p);
+            .Shape(Ellipsoid(glm::vec3(0.07f, 0.14f, 0.07f) * k), p);
         Build::Object(side < 0 ? "LeftWing" : "RightWing", chicken)
-            .At({0.11f * side, 0.08f, 0.05f})
+            .At(glm::vec3(0.11f * side, 0.08f, 0.05f) * k)
             .Euler({0, 0, 30.0f * side})
-            .Shape(Ellipsoid({0.04f, 0.06f, 0.12f}), p);
+            .Shape(Ellipsoid(glm::vec3(0.04f, 0.06f, 0.12f) * k), p);
     }
     return chicken;
 }

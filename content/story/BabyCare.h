@@ -39,7 +39,7 @@ inline constexpr Paint ChickenRaw{"ChickenRaw", {0.97f, 0.80f, 0.72f, 1.0f}};
 inline constexpr Paint ChickenSalted{"ChickenSalted", {0.98f, 0.86f, 0.80f, 1.0f}, Pattern::Tiles};
 inline constexpr Paint ChickenPeppered{
     "ChickenPeppered", {0.86f, 0.70f, 0.58f, 1.0f}, Pattern::Fabric};
-inline constexpr Paint ChickenRoast{"ChickenRoast", {0.70f, 0.36f, 0.12f, 1.0f}};
+inline constexpr Paint ChickenRoast{"ChickenRoast", {0.66f, 0.33f, 0.10f, 1.0f}, Pattern::Fabric};
 inline constexpr Paint OvenBody{"OvenBody", {0.18f, 0.19f, 0.21f, 1.0f}};
 inline constexpr Paint OvenGlow{"OvenGlow", {1.0f, 0.72f, 0.30f, 1.0f}};
 }  // namespace babycare
