@@ -10,6 +10,7 @@
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "game/core/referenceManager.h"
 #include "game/story/DiaperID.h"
+#include "game/story/diaperTrashed.h"
 
 namespace content {
 
@@ -26,6 +27,7 @@ void BuildLevel6_DiaperChange(engine::GameObject& rootObject) {
     Build thrown = Build::Object("diaperTrash", root).At({3.22f, 0.47f, -3.6f}).Euler({0, 30, 0});
     thrown.RoundedBox({0.17f, 0.07f, 0.13f}, 0.03f, colour::DiaperDirty);
     thrown.go()->GetComponent<engine::MeshRenderer>()->SetEnabled(false);
+    thrown.Add<game::diaperTrashed>([&](game::diaperTrashed& d) { d.diaperTrash = thrown; });
 
     Build wash = story::Checkpoint("checkPointWash", root.transform(), {-1.0f, 0.0f, 2.95f},
                                    {1.2f, 2.0f, 0.9f});

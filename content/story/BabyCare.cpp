@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "content/scenes/SceneAudio.h"
 #include "content/story/StoryKit.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
@@ -195,6 +196,8 @@ void CribBaby(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
                     {0.0f, 0.08f, 0.0f});
     AddSkinnedGlow(baby);
 
+    hub.babyCry = MakeSource(baby.transform(), "babyCry", Looping::Loop, "BabyCry");
+    hub.BabyLaugh = MakeSource(baby.transform(), "BabyLaugh", Looping::Loop, "BabyLaugh");
     hub.roombaby = baby;
     hub.babyBody = body;
     hub.babyPyjamas = wear;

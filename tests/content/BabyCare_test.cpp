@@ -74,6 +74,8 @@ TEST_F(BabyCareTest, DiaperChangeGoesOnASecondAfterTheLidOpensAndDressesInTheLas
     EXPECT_TRUE(level->CupBoardShirt1->activeSelf());
     EXPECT_FALSE(level->handShirt1->activeSelf());
     EXPECT_EQ(engine::PlayerPrefs::GetInt(game::PrefKeys::babyClothes), 2);
+    EXPECT_EQ(level->babyBody->GetComponent<game::engageScript>()->_engageEvent.RuntimeCount(), 1u)
+        << "she is dressed once, in the last shirt";
     Engage(level->babyBody);
     EXPECT_EQ(level->babyMeshRederer->materials[1], level->shirt2Mat);
     EXPECT_TRUE(level->babyPyjamas->activeSelf());
