@@ -8,8 +8,8 @@ namespace content {
 
 void BuildLevel28_ChangeDiaperAndCloth(engine::GameObject& rootObject) {
     Build root(&rootObject);
-    // In the baby room's doorway, the crib ahead on the right.
-    Build start = Build::Object("playerStartPos", root).At({4.0f, 0.0f, 0.9f}).Euler({0, 10, 0});
+    // In the dining room after dinner, the baby room across the hall.
+    Build start = Build::Object("playerStartPos", root).At({0.6f, 0.0f, -1.2f}).Euler({0, 60, 0});
     root.Add<game::ChangeDiaperAndCloth>(
         [&](game::ChangeDiaperAndCloth& s) { s.playerStartPos = start.transform(); });
 }

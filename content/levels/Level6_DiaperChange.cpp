@@ -34,16 +34,16 @@ void BuildLevel6_DiaperChange(engine::GameObject& rootObject) {
     // Washing the hands, seen from her eyes over the basin.
     Build arms =
         story::SceneCamera("washArm", root.transform(), {-1.0f, 1.6f, 2.95f}, {-1.0f, 0.9f, 3.7f});
-    Build hands = Build::Object("Hands", arms).At({0.0f, -0.45f, 0.45f});
+    Build hands = Build::Object("Hands", arms).At({0.0f, -0.2f, 0.55f});
     engine::SkinnedMeshRenderer* palms =
         Skin(hands, engine::Mesh::RoundedBox({0.2f, 0.06f, 0.14f}, 0.03f), colour::DirtyHands);
     for (float side : {-1.0f, 1.0f})
         Build::Object(side < 0 ? "LeftArm" : "RightArm", hands)
-            .At({0.1f * side, 0.05f, -0.2f})
-            .Euler({-70.0f, 15.0f * side, 0.0f})
-            .Capsule(0.08f, 0.4f, paint::Skin);
+            .At({0.13f * side, -0.1f, -0.17f})
+            .Euler({-55.0f, -12.0f * side, 0.0f})
+            .Capsule(0.065f, 0.32f, paint::Skin);
     hands.Add<engine::Animation>([](engine::Animation& a) {
-        a.AddClip(story::Shake("Rubbing", "", {0.0f, -0.45f, 0.45f}, {0.06f, 0.02f, 0.0f}, 0.5f));
+        a.AddClip(story::Shake("Rubbing", "", {0.0f, -0.2f, 0.55f}, {0.06f, 0.02f, 0.0f}, 0.5f));
     });
 
     // The new diaper on the changing table, beside the pad.
