@@ -8,8 +8,8 @@ namespace content {
 
 void BuildLevel28_ChangeDiaperAndCloth(engine::GameObject& rootObject) {
     Build root(&rootObject);
-    // In the dining room after dinner, the baby room across the hall.
-    Build start = Build::Object("playerStartPos", root).At({0.6f, 0.0f, -1.2f}).Euler({0, 60, 0});
+    // Out of her own room at the other end of the hall, the baby room far across.
+    Build start = Build::Object("playerStartPos", root).At({-3.0f, 0.0f, -0.8f}).Euler({0, 80, 0});
     root.Add<game::ChangeDiaperAndCloth>(
         [&](game::ChangeDiaperAndCloth& s) { s.playerStartPos = start.transform(); });
 }
