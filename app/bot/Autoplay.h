@@ -48,11 +48,11 @@ struct AutoplaySettings {
     float nearest = 1.9f;     // backs off while the target is nearer than this
     double pressPause = 0.6;  // seconds between presses, for the action to play
     double pressCheck = 1.0;  // seconds after a pick to see whether it took
+    double circleFor = 0.8;   // seconds of stepping round a thing no button comes up for
     // Story levels: a glowing item farther than this is walked to along the footprints.
     float guideBeyond = 3.5f;
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
-    double circleFor = 0.8;     // seconds of stepping round a thing no button comes up for
     SightNames names;
 };
 
