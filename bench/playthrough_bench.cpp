@@ -4,9 +4,9 @@
 //   playthrough_bench                     # median of 5 whole playthroughs of each level below
 //
 // Each repetition builds the gameplay scene at the level (the scrambled eggs in the kitchen, the
-// first two story levels, the baby-care levels and the roast chicken at home) with fresh in-memory
-// preferences and lets the bot play it to the success dialogue; the counter `x_real_time` is the
-// game seconds played over the wall seconds it took, scene building included.
+// first two story levels at home) with fresh in-memory preferences and lets the bot play it to
+// the success dialogue; the counter `x_real_time` is the game seconds played over the wall
+// seconds it took, scene building included.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -55,13 +55,20 @@ void BM_Playthrough(benchmark::State& state) {
         benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
 }
 
-// Level indexes: the first morning level, breakfast, the scrambled eggs, the baby's morning
-// diaper, the evening diaper, bedtime, the roast chicken.
+// Level indexes: the first morning level, breakfast, the scrambled eggs.
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
     ->Arg(1)
     ->Arg(kScrambledEggs)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+// The baby's morning diaper, the evening diaper, bedtime and the roast chicken, at home.
+BENCHMARK(BM_Playthrough)
+    ->ArgName("level")
     ->Arg(5)
     ->Arg(26)
     ->Arg(27)
