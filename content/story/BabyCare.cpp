@@ -471,6 +471,9 @@ void Oven(const SharedWorld& w) {
     door.BoxCollider({0.66f, 0.58f, 0.06f}, ColliderUse::Solid, {0, 0.29f, 0.0f});
     Openable(door, Turn("OvenDoor_Open", engine::AnimatedProperty::EulerX, 0.0f, 85.0f, 0.6f),
              Turn("OvenDoor_Close", engine::AnimatedProperty::EulerX, 85.0f, 0.0f, 0.6f));
+    // Left open after the last use: the way in stays clear until someone shuts it.
+    door.Euler({85.0f, 0.0f, 0.0f});
+    door.go()->GetComponent<game::doorOpenClose>()->open = true;
 
     Build button = Build::Object("OvenButton", oven).At({0.2f, 1.55f, 0.31f}).Euler({90, 0, 0});
     button.Lathe(engine::LatheShape::Knob, 0.08f, 0.04f, paint::Black);
