@@ -531,8 +531,10 @@ void BuildBabyCare(const SharedWorld& w, game::referenceManager& hub) {
     hands.right = hands.body->Find("RightHand");
     hands.left = hands.body->Find("LeftHand");
 
-    Build held = HeldBaby(hands);
-    hub.babyHand = held;
+    // One baby in her arms for every level that carries her.
+    if (!hub.babyHand)
+        hub.babyHand = HeldBaby(hands);
+    GameObject* held = hub.babyHand;
     CribBaby(w, hub, hands, held);
     TableBaby(w, hub, hands, held);
     ChangingTable(w, hub, hands);
