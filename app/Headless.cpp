@@ -24,6 +24,8 @@ int StartScene(const Options& opt) {
 
 namespace {
 
+constexpr double kTidySeconds = 5.0;
+
 // With --autoplay: the bot plays the level and the run ends with its result.
 int RunAutoplay(engine::World& world, const Options& opt) {
     const content::LevelEntry* entry = content::FindLevel(*opt.level);
@@ -31,7 +33,10 @@ int RunAutoplay(engine::World& world, const Options& opt) {
     std::fflush(stdout);
     const std::uint64_t frames =
         opt.framesGiven ? static_cast<std::uint64_t>(opt.frames) : kAutoplayFrameLimit;
-    const PlayResult result = Play(world, AutoplaySettings{}, frames, [](const Objective& o) {
+    // After the level the bot stays a moment to close what shows over the success dialogue.
+    AutoplaySettings settings;
+    settings.afterSuccess = kTidySeconds;
+    const PlayResult result = Play(world, settings, frames, [](const Objective& o) {
         fmt::print("[{:6.1f} s] {}\n", o.time, o.text);
         std::fflush(stdout);
     });

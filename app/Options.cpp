@@ -95,6 +95,10 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     std::string dataDir;
     CLI::Option* dataDirOpt = cli.add_option(
         "--data-dir", dataDir, "Folder for saved progress (default: $XDG_DATA_HOME/dayshift)");
+    std::string analyticsLog;
+    CLI::Option* analyticsLogOpt = cli.add_option(
+        "--analytics-log", analyticsLog,
+        "Append analytics events, one JSON line each, to this file (default: in the data folder)");
     std::string levelText;
     CLI::Option* levelOpt =
         cli.add_option("--level", levelText, "Start level N (1 is the first, see --list-levels)");
@@ -111,6 +115,10 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
     cli.add_option("--screenshot", screenshot,
                    "Write the last rendered frame as a PNG (with --frames: render N frames)");
     cli.add_flag("--fullscreen", o.fullscreen, "Open the window full screen (F11 toggles)");
+    std::string seedText;
+    CLI::Option* seedOpt =
+        cli.add_option("--seed", seedText,
+                       "Seed of every random choice, to repeat a run exactly (default: clock)");
     std::string windowSize;
     CLI::Option* windowSizeOpt =
         cli.add_option("--window-size", windowSize, "Window size WxH in points (default 1280x720)");
@@ -182,8 +190,23 @@ ParseOutcome ParseOptions(const std::vector<std::string>& args) {
         o.windowWidth = size->first;
         o.windowHeight = size->second;
     }
+    if (seedOpt->count() > 0) {
+        std::uint64_t seed = 0;
+        const char* end = seedText.data() + seedText.size();
+        const auto [at, ec] = std::from_chars(seedText.data(), end, seed);
+        if (seedText.empty() || ec != std::errc{} || at != end)
+            return Fail(fmt::format(
+                "--seed {} is not a whole decimal number from 0 to 18446744073709551615",
+                seedText));
+        o.seed = seed;
+    }
     if (dataDirOpt->count() > 0)
         o.dataDir = dataDir;
+    if (analyticsLogOpt->count() > 0) {
+        if (analyticsLog.empty())
+            return Fail("--analytics-log needs a file; an empty path is not one");
+        o.analyticsLog = analyticsLog;
+    }
     o.framesGiven = framesOption->count() > 0;
     if (!screenshot.empty()) {
         if (o.headless)

@@ -1,6 +1,7 @@
 // Command-line options of the dayshift executable.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,10 +17,13 @@ struct Options {
     int windowWidth = 1280;  // --window-size, in points
     int windowHeight = 720;
     std::optional<std::string> dataDir;
+    std::optional<std::string> analyticsLog;  // the analytics file (default: in the data folder)
     std::optional<int> level;  // level index to start in the gameplay scene (--level N - 1)
     bool autoplay = false;     // the bot plays the level (headless or in the window)
     bool listLevels = false;
     bool checkScenes = false;
+    // Seed of every random choice (--seed N); without it the run takes one from the clock.
+    std::optional<std::uint64_t> seed;
 };
 
 // The outcome of parsing: options to run with, or an exit code and the text to print.

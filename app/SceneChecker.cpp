@@ -3,14 +3,19 @@
 #include <cxxabi.h>
 #include <fmt/format.h>
 
+#include <stdlib.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string_view>
+#include <system_error>
 #include <typeinfo>
 
 #include "content/Build.h"
 #include "content/LevelTable.h"
 #include "content/scenes/Scenes.h"
+#include "engine/Files.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
@@ -91,6 +96,33 @@ void CollectErrors(const engine::LogCapture& log, SceneCheck& check) {
             check.errors.push_back(e.text);
 }
 
+// A data folder of the check's own, so the menu's first start writes nothing of the player's.
+class ScratchFolder {
+public:
+    ScratchFolder() : before_(engine::Files::Folder()) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dayshift-check-XXXXXX").string();
+        if (mkdtemp(pattern.data())) {
+            path_ = pattern;
+            engine::Files::UseFolder(path_);
+        }
+    }
+    ~ScratchFolder() {
+        if (path_.empty())
+            return;
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+        if (!before_.empty())
+            engine::Files::UseFolder(before_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::filesystem::path before_;
+    std::filesystem::path path_;
+};
+
 }  // namespace
 
 int SceneCheck::RequiredUnset() const {
@@ -104,6 +136,7 @@ SceneCheck CheckScenes() {
     SceneCheck check;
     engine::LogCapture log(engine::LogCapture::Quiet);
     engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    const ScratchFolder folder;
     engine::World world;
     content::RegisterScenes();
 

@@ -7,11 +7,17 @@
 #include "app/Options.h"
 #include "app/SceneChecker.h"
 #include "app/Windowed.h"
+#include "content/ui/StoreLinks.h"
 #include "engine/Files.h"
 #include "engine/FolderLock.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
+#include "engine/Random.h"
+#include "game/core/PrefKeys.h"
+#include "platform/LocalAds.h"
+#include "platform/LocalAnalytics.h"
 #include "platform/LocalDevice.h"
+#include "platform/LocalStoreReview.h"
 #include "platform/RecordingDevice.h"
 
 int main(int argc, char** argv) {
@@ -68,7 +74,23 @@ int main(int argc, char** argv) {
     else
         platform::Device::Install(std::make_unique<platform::LocalDevice>());
 
+    const std::uint64_t seed = opt.seed.value_or(engine::Random::ClockSeed());
+    engine::Random::Seed(seed);
+    engine::Log("random seed {} (repeat this run with --seed {})", seed, seed);
+
+    // The desktop's own ad network (consent asked once), analytics file and rating card.
+    platform::Ads::Install(
+        std::make_unique<platform::LocalAds>(platform::LocalAds::ConsentRule::AskOnce));
+    platform::Analytics::Install(std::make_unique<platform::LocalAnalytics>(
+        opt.analyticsLog ? std::filesystem::path(*opt.analyticsLog)
+                         : folder.value() / platform::LocalAnalytics::kFileName));
+    platform::StoreReview::Install(std::make_unique<platform::LocalStoreReview>(
+        game::PrefKeys::DontShowMeAgain, content::kStorePageUrl));
+
     const int code = opt.headless ? app::RunHeadless(opt) : app::RunWindowed(opt);
+    platform::Ads::Install(nullptr);
+    platform::Analytics::Install(nullptr);
+    platform::StoreReview::Install(nullptr);
     // The store closes while the folder is still locked.
     engine::PlayerPrefs::Use(nullptr);
     return code;

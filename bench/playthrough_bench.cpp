@@ -3,8 +3,9 @@
 //
 //   playthrough_bench                     # median of 5 whole playthroughs of each level below
 //
-// Each repetition builds the gameplay scene at the level (the scrambled eggs in the kitchen, the
-// first two story levels at home) with fresh in-memory preferences and lets the bot play it to
+// Each repetition builds the gameplay scene at the level (the drinks and the scrambled eggs in
+// the kitchen, the story levels at home, and the trips and the hotel from leaving home with the
+// baby to settling him in at night) with fresh in-memory preferences and lets the bot play it to
 // the success dialogue; the counter `x_real_time` is the game seconds played over the wall
 // seconds it took, scene building included.
 #include <benchmark/benchmark.h>
@@ -24,6 +25,10 @@
 namespace {
 
 constexpr int kScrambledEggs = 14;
+// The drinks: the coffee (with its tutorial, on a fresh store), the shake, the Americano.
+constexpr int kCoffee = 12;
+constexpr int kShake = 13;
+constexpr int kAmericano = 19;
 constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
 
 void BM_Playthrough(benchmark::State& state) {
@@ -55,12 +60,23 @@ void BM_Playthrough(benchmark::State& state) {
         benchmark::Counter(wallSeconds > 0 ? gameSeconds / wallSeconds : 0);
 }
 
-// Level indexes: the first morning level, breakfast, the scrambled eggs.
+// Level indexes: the first morning level, breakfast, the dishes, the feeder, dressing, the
+// home clothes in the evening, the drinks, the scrambled eggs, and the trips and the hotel
+// (leaving home 6 to the drive to the day-care 21, and 22 to 24 back home).
 BENCHMARK(BM_Playthrough)
     ->ArgName("level")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(25)
+    ->Arg(kCoffee)
+    ->Arg(kShake)
     ->Arg(kScrambledEggs)
+    ->Arg(kAmericano)
+    ->DenseRange(6, 11)
+    ->DenseRange(21, 24)
     ->Iterations(1)
     ->Repetitions(5)
     ->UseRealTime()

@@ -6,6 +6,9 @@
 //   collider) and runs its first frame, where the Starts happen. Goal: median under 20 ms.
 // - BM_GameplayFrameHomeLevel: one 60 fps frame of that scene with the player holding the stick
 //   forward, physics steps and trigger checks included. Goal: under 167 us (1% of the frame).
+// - BM_DrivingFrame: one 60 fps frame of the drive to the day-care with the race button held:
+//   the car on its way between waypoints, the route's triggers, the camera riding behind it.
+//   Goal: under 167 us.
 // - BM_TenLevelLoadsPeakMemory: after a first load has warmed everything up, ten more loads of
 //   different levels; the counter `hwm_growth_pct` is how much the process's peak resident
 //   memory (VmHWM) grew over them. Goal: under 1%.
@@ -23,6 +26,11 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/PrefKeys.h"
 #include "game/core/StaticVariables.h"
+#include "game/core/referenceManager.h"
+#include "game/story/carTapController.h"
+#include "game/story/engageScript.h"
+#include "game/story/level8_DayCareJourney.h"
+#include "game/story/raycastModule.h"
 
 namespace {
 
@@ -89,6 +97,34 @@ void BM_GameplayFrameHomeLevel(benchmark::State& state) {
     state.counters["walked_m"] = glm::length(rig->position() - start);
 }
 BENCHMARK(BM_GameplayFrameHomeLevel)->Unit(benchmark::kMicrosecond);
+
+void BM_DrivingFrame(benchmark::State& state) {
+    constexpr int kDriveLevel = 7;
+    Game g;
+    g.Load(kDriveLevel);
+    auto* hub = game::referenceManager::Instance();
+    auto* level = engine::FindObjectOfType<game::level8_DayCareJourney>();
+    // The cot onto the back seat and in at the driver's door, as the player would.
+    game::raycastModule::Instance()->clicked = true;
+    level->cotCarObj->GetComponent<game::engageScript>()->engageFunc();
+    hub->thirdPerson->transform()->SetPosition(level->checkPoint->transform()->position());
+    g.world.RunFrames(60 * 5, kFrame);
+    auto* driver = game::carTapController::Instance();
+    engine::Transform* car = hub->car->transform();
+    const glm::vec3 start = car->position();
+    for (auto _ : state) {
+        driver->tapButtonDown();
+        g.world.Tick(kFrame);
+        // Back to the start before the route ends, so every frame is one on the road.
+        if (glm::distance(car->position(), start) > 60.0f) {
+            state.PauseTiming();
+            car->SetPosition(start);
+            state.ResumeTiming();
+        }
+    }
+    state.counters["driven_m"] = glm::distance(car->position(), start);
+}
+BENCHMARK(BM_DrivingFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_TenLevelLoadsPeakMemory(benchmark::State& state) {
     Game g;

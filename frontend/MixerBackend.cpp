@@ -87,7 +87,8 @@ float MixerBackend::Loudness(const Voice& v, const engine::AudioSource* source) 
     if (source && source->mute)
         return 0.0f;
     const float own = v.main ? (source ? source->volume : 1.0f) : v.volume;
-    return own * listenerVolume_;
+    const engine::AudioGroup group = source ? source->group : engine::AudioGroup::Effects;
+    return own * listenerVolume_ * groupVolume_[static_cast<std::size_t>(group)];
 }
 
 void MixerBackend::Prune() {
@@ -170,6 +171,7 @@ void MixerBackend::Submit(const engine::AudioEvent& event, const engine::AudioSo
 
 void MixerBackend::Follow(const engine::AudioSystem& audio) {
     listenerVolume_ = audio.listenerVolume;
+    groupVolume_ = audio.groupVolume;
     if (!open_)
         return;
     Prune();

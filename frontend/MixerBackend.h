@@ -7,12 +7,14 @@
 // the same either way. Clips are converted to the device format once and kept.
 #pragma once
 
+#include <array>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 
 struct Mix_Chunk;
 
@@ -63,6 +65,7 @@ private:
     int frequency_ = 44100;
     int channels_ = 2;
     float listenerVolume_ = 1.0f;
+    std::array<float, engine::kAudioGroupCount> groupVolume_{1.0f, 1.0f};
     bool listenerPaused_ = false;
     std::vector<Voice> voices_;
     std::set<const engine::AudioSource*> pausedSources_;

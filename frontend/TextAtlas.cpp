@@ -18,9 +18,10 @@ struct Range {
     int first;
     int count;
 };
-// ASCII 32..126, Latin-1 160..255, the arrows: the eight directions and two double-headed ones.
-constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2190, 10}, {0x2018, 8}};
-constexpr int kRangeCount = static_cast<int>(std::size(kRanges));
+// ASCII 32..126, Latin-1 160..255, the arrows: the eight directions and two double-headed ones;
+// the dashes, curly quotes, bullet and ellipsis of objective texts.
+constexpr Range kRanges[] = {{32, 95}, {160, 96}, {0x2190, 10}, {0x2013, 20}};
+constexpr int kRangeCount = 4;
 
 int RangeOf(std::uint32_t cp, int& index) {
     for (int r = 0; r < kRangeCount; ++r) {

@@ -296,7 +296,8 @@ void UiRenderer::AddText(const engine::Text& text, const engine::UiRect& rect, f
     if (text.fontSize <= 0 || scale <= 0.0f)
         return;
     // Drawn at a whole pixel size, never below the smallest readable one.
-    const float px = std::round(std::max(static_cast<float>(text.fontSize), kMinFontUnits) * scale);
+    const float px = std::round(std::max(static_cast<float>(text.fontSize), kMinFontUnits) *
+                                engine::Text::sizeScale * scale);
     const float s = px / TextAtlas::kBaseSize;
 
     std::vector<LaidGlyph> glyphs;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 #include <tuple>
 #include <utility>
 
@@ -121,9 +122,21 @@ PlayState Autoplay::Step() {
         }
         Notice(now);
     }
+    if (AnswerPopUp(PopUp(), now))
+        return state_;
     if (now - lastChange_ > settings_.stuckSeconds) {
         state_ = PlayState::Stuck;
         hands_->LiftAll();
+        return state_;
+    }
+    // A conversation waits for Next and the car drives while the race button is held, whatever
+    // camera shows them (a conversation seen from the side, the road from behind the car).
+    if (glance_.narrationNext || glance_.race) {
+        hands_->Walk(glance_.stick, {});
+        hands_->Look(glance_.lookArea, {});
+        hands_->Hold(glance_.race);
+        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
+            nextPress_ = now + settings_.pressPause;
         return state_;
     }
     // No view of her own (a scripted scene shows through its camera): hands off until it ends.
@@ -137,22 +150,23 @@ PlayState Autoplay::Step() {
         receiversBefore_ = ShownReceivers();
     }
     CheckPress(now);
-    // A conversation waits for Next; the car drives while the race button is held.
-    if (glance_.narrationNext || glance_.race) {
+    hands_->Hold(nullptr);
+    // A hint's hand on a button of its own (not one of the action buttons): press it.
+    if (glance_.pointed && std::find(glance_.buttons.begin(), glance_.buttons.end(),
+                                     glance_.pointed) == glance_.buttons.end()) {
         hands_->Walk(glance_.stick, {});
         hands_->Look(glance_.lookArea, {});
-        hands_->Hold(glance_.race);
-        if (glance_.narrationNext && now >= nextPress_ && hands_->Tap(glance_.narrationNext))
+        if (now >= nextPress_ && hands_->Tap(glance_.pointed))
             nextPress_ = now + settings_.pressPause;
         return state_;
     }
-    hands_->Hold(nullptr);
     const glm::vec3 eye = camera->transform->position();
     const Seen* target = Choose(eye);
     const bool guided = glance_.goalShown || !glance_.footprints.empty();
-    const bool far = target && !glance_.footprints.empty() &&
+    // With no stick to walk with, what glows is used from where she stands.
+    const bool far = target && !glance_.footprints.empty() && glance_.stick &&
                      glm::distance(eye, target->bounds.center()) > settings_.guideBeyond;
-    if ((!target || far) && guided) {
+    if ((!target || far || now < detourUntil_) && guided) {
         FollowGuide(*camera, now);
         return state_;
     }
@@ -166,8 +180,38 @@ PlayState Autoplay::Step() {
     return state_;
 }
 
+engine::GameObject* Autoplay::PopUp() const {
+    if (glance_.consentAccept && glance_.consentDecline)
+        return settings_.acceptConsent ? glance_.consentAccept : glance_.consentDecline;
+    if (glance_.adClose)
+        return glance_.adClose;
+    return glance_.ratingLater;
+}
+
+bool Autoplay::AnswerPopUp(engine::GameObject* popUp, double now) {
+    if (!popUp)
+        return false;
+    // Nothing else can be touched under it; the hands let go and the player reads it.
+    hands_->LiftAll();
+    if (now >= nextPress_ && hands_->Tap(popUp)) {
+        nextPress_ = now + settings_.pressPause;
+        popUpsAnswered_.push_back(popUp->name);
+        lastChange_ = now;
+    }
+    return true;
+}
+
+void Autoplay::TidyUp() {
+    const engine::Camera* camera = MainCamera();
+    if (camera)
+        glance_ = sight_.Look(world_, *camera, world_.Service<engine::PointerRouter>());
+    AnswerPopUp(PopUp(), world_.time().unscaledTime);
+}
+
 void Autoplay::Notice(double now) {
     if (!glance_.objective.empty() && glance_.objective != lastObjective()) {
+        passedOver_.clear();
+        usesThisObjective_.clear();
         objectives_.push_back({world_.time().time, glance_.objective});
         lastChange_ = now;
         if (onObjective)
@@ -181,6 +225,8 @@ void Autoplay::Notice(double now) {
         seenThings_ = std::move(things);
         lastChange_ = now;
     }
+    // A pressed switch that stopped glowing may be offered again.
+    std::erase_if(used_, [&](const engine::Ref<GameObject>& go) { return !Glows(go.get()); });
     // A target that went away (or dimmed) since the last place counts as new when it is back.
     const std::vector<std::pair<GameObject*, int>> shown = ShownReceivers();
     std::erase_if(receiversBefore_, [&](std::pair<GameObject*, int>& before) {
@@ -217,6 +263,16 @@ bool Autoplay::CameUp(const Seen& receiver) const {
     return true;
 }
 
+bool Autoplay::Used(const GameObject* go) const {
+    return std::any_of(used_.begin(), used_.end(),
+                       [go](const engine::Ref<GameObject>& u) { return u.get() == go; });
+}
+
+bool Autoplay::PassedOver(const GameObject* go) const {
+    return std::any_of(passedOver_.begin(), passedOver_.end(),
+                       [go](const engine::Ref<GameObject>& p) { return p.get() == go; });
+}
+
 bool Autoplay::Glows(const GameObject* go) const {
     return go && std::any_of(glance_.things.begin(), glance_.things.end(),
                              [go](const Seen& s) { return s.glowing && s.object.get() == go; });
@@ -228,13 +284,18 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
     std::vector<const Seen*> places;
     std::vector<const Seen*> uses;
     for (const Seen& s : glance_.things) {
+        if (PassedOver(s.object.get()))
+            continue;
         if (s.kind == Kind::Receiver) {
             if (s.glowing || CameUp(s))
                 places.push_back(&s);
-        } else if (s.glowing) {
+        } else if (s.glowing && !Used(s.object.get())) {
             uses.push_back(&s);
         }
     }
+    // What carries a tag of its own says how it is used; an untagged glow only when nothing does.
+    if (std::any_of(uses.begin(), uses.end(), [](const Seen* s) { return s->kind != Kind::Other; }))
+        std::erase_if(uses, [](const Seen* s) { return s->kind == Kind::Other; });
     const std::vector<const Seen*>& first = holding_ ? places : uses;
     const std::vector<const Seen*>& pool = first.empty() ? (holding_ ? uses : places) : first;
     if (pool.empty())
@@ -247,6 +308,7 @@ const Seen* Autoplay::Choose(const glm::vec3& eye) {
             return glm::distance(eye, a->bounds.center()) < glm::distance(eye, b->bounds.center());
         });
     target_ = best->object.get();
+    noButtonSince_ = -1.0;
     noCloserThan_ = 0.0f;
     tiltStuckFrames_ = 0;
     return best;
@@ -287,26 +349,15 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
 
     glm::vec2 tilt{0.0f};
     const float goal = std::max(settings_.walkUntil, noCloserThan_);
-    // Looking right at it, close enough, and still no button for it: something is in the way
-    // (a cupboard's side, a shelf above). Step round it, keeping it in the middle of the view.
-    const float hit = RayEnters(eye, forward, target.bounds);
-    const bool aimed = hit >= 0.0f && hit <= settings_.reach && std::abs(yawOff) < 5.0f;
-    const bool offered = glance_.button(OfferFor(target.kind)) ||
-                         (target.kind == Kind::Other && glance_.button(Offer::Use));
-    if (aimed && !offered && now >= nextPress_ && distance <= goal + 0.5f) {
-        if (unofferedSince_ < 0.0)
-            unofferedSince_ = now;
-        if (now - unofferedSince_ > settings_.blockedAfter * 2.0) {
-            circleUntil_ = now + settings_.circleFor;
-            unofferedSince_ = -1.0;
-        }
-    } else if (!aimed || offered) {
-        unofferedSince_ = -1.0;
-    }
-    if (now < circleUntil_) {
-        tilt = {1.0f, 0.0f};
-    } else if (now < nextPress_) {
+    // A story item aimed at with nothing offered may be seen from the wrong side (the side of
+    // a cupboard): step round it, trying the other way now and then, the view kept on it.
+    const bool story = target.kind == Kind::Usable || target.kind == Kind::Other;
+    const bool unanswered = story && noButtonSince_ >= 0.0 && now - noButtonSince_ > 0.5;
+    if (now < nextPress_) {
         // Stand still while the last press plays.
+    } else if (unanswered) {
+        const int turn = static_cast<int>((now - noButtonSince_) / settings_.sidestepEvery);
+        tilt = {turn % 2 == 0 ? -1.0f : 1.0f, 0.0f};
     } else if (outOfTilt || distance < settings_.nearest) {
         tilt = {0.0f, -0.5f};
     } else if (distance > goal && std::abs(yawOff) < 45.0f) {
@@ -314,9 +365,26 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         tilt = glm::vec2(std::sin(r), std::cos(r)) * std::clamp(distance - goal, 0.3f, 1.0f);
     }
     hands_->Walk(glance_.stick, tilt);
+    // Walking at it without getting anywhere: something stands between, so go round it the
+    // footprints' way for a while.
+    const bool walking = glm::length(tilt) > 0.25f && tilt.y > 0.0f;
+    if (!walking || glm::distance(eye, approachSpot_) > 0.15f) {
+        approachSpot_ = eye;
+        approachMoved_ = now;
+    } else if (now - approachMoved_ > settings_.approachStuck) {
+        detourUntil_ = now + settings_.detourSeconds;
+        approachMoved_ = detourUntil_;
+    }
 
     // Press when the middle of the screen is on it, within the look ray's reach.
-    if (now < nextPress_ || hit < 0.0f || hit > settings_.reach)
+    const float hit = RayEnters(eye, forward, target.bounds);
+    bool aimed = hit >= 0.0f && hit <= settings_.reach;
+    // With the view held still (no look area to drag), the button the game offers while a
+    // story item glows within reach is taken as meant for it: the aim cannot come closer.
+    if (!aimed && !glance_.lookArea && target.kind == Kind::Usable && distance < settings_.reach &&
+        glance_.button(Offer::Use))
+        aimed = true;
+    if (now < nextPress_ || !aimed)
         return;
     Offer want = OfferFor(target.kind);
     GameObject* button = glance_.button(want);
@@ -326,12 +394,34 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
         want = Offer::Use;
         button = glance_.button(want);
     }
-    if (!button || !hands_->Tap(button))
+    // Aimed at it and nothing is offered: it is not usable now (another item took its place),
+    // so it is passed over until the objective changes.
+    if (!button) {
+        const bool guided = glance_.goalShown || !glance_.footprints.empty();
+        if (noButtonSince_ < 0.0)
+            noButtonSince_ = now;
+        else if (story && guided && now - noButtonSince_ > settings_.unusableAfter)
+            passedOver_.emplace_back(target.object.get());
         return;
+    }
+    noButtonSince_ = -1.0;
+    if (!hands_->Tap(button))
+        return;
+    // Pressed again and again for this objective and still glowing: the presses go to
+    // something else on the way (a door that keeps swinging shut in front of it).
+    if (want == Offer::Use && story && ++usesThisObjective_[target.object.get()] >= 3 &&
+        (glance_.goalShown || !glance_.footprints.empty()))
+        passedOver_.emplace_back(target.object.get());
     press_ = Press{want, target.object.get(), now};
     nextPress_ = now + settings_.pressPause;
     if (want == Offer::Pick)
         holding_ = true;
+    // A switch once pressed is done with while it goes on glowing. Not so in story levels: Use
+    // may have gone to a door in front of the item, which is still to be used.
+    if (want == Offer::Open) {
+        used_.emplace_back(target.object.get());
+        target_ = nullptr;
+    }
     if (want == Offer::Place) {
         holding_ = false;
         receiversBefore_ = ShownReceivers();
@@ -345,9 +435,16 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
     // view turned the way she walks.
     const glm::vec3 feet = glance_.playerShown ? glance_.player : eye;
     glm::vec3 aim = glance_.goal;
-    for (const glm::vec3& step : glance_.footprints)
-        if (glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z)) > 0.25f) {
-            aim = step;
+    // Prints already passed lie before the nearest one: the way on starts there.
+    const auto flat = [&](const glm::vec3& step) {
+        return glm::distance(glm::vec2(step.x, step.z), glm::vec2(feet.x, feet.z));
+    };
+    const auto nearest =
+        std::min_element(glance_.footprints.begin(), glance_.footprints.end(),
+                         [&](const glm::vec3& a, const glm::vec3& b) { return flat(a) < flat(b); });
+    for (auto step = nearest; step != glance_.footprints.end(); ++step)
+        if (flat(*step) > 0.25f) {
+            aim = *step;
             break;
         }
     const float way = engine::HeadingOf(aim - feet);
@@ -376,14 +473,18 @@ void Autoplay::FollowGuide(const engine::Camera& camera, double now) {
             nextPress_ = now + settings_.pressPause * 2.0;
             lastMoved_ = nextPress_ + settings_.blockedAfter * 2.0;
         } else if (now - lastMoved_ > settings_.blockedAfter * 3.0) {
-            sidestepUntil_ = now + 0.5;
+            // Stepping aside both ways got nowhere: she stands in a corner, so back out of it
+            // first (the next step aside is then taken from further back).
+            sidestepBack_ = ++sidesteps_ % 3 == 0;
+            sidestepUntil_ = now + (sidestepBack_ ? 0.9 : 0.5);
             sidestepSide_ = -sidestepSide_;
             lastMoved_ = now;
         }
     }
     glm::vec2 tilt{0.0f};
     if (now < sidestepUntil_) {
-        tilt = {sidestepSide_, 0.0f};
+        tilt =
+            sidestepBack_ ? glm::vec2(sidestepSide_ * 0.4f, -1.0f) : glm::vec2(sidestepSide_, 0.0f);
     } else if (now >= nextPress_ && std::abs(yawOff) < 90.0f) {
         // The stick is read in the view's heading.
         const float r = glm::radians(yawOff);
@@ -404,6 +505,12 @@ PlayResult Play(engine::World& world, const AutoplaySettings& settings, std::uin
     result.state = bot.state();
     result.gameSeconds = world.time().time;
     result.objectives = bot.objectives();
+    if (result.state == PlayState::Succeeded)
+        for (int k = 0; k < static_cast<int>(settings.afterSuccess / kFrameSeconds); ++k) {
+            bot.TidyUp();
+            world.Tick(kFrameSeconds);
+        }
+    result.popUpsAnswered = bot.popUpsAnswered();
     return result;
 }
 

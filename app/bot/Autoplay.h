@@ -5,9 +5,8 @@
 // what glows, or, with something in the hand, the placement target that came up when it was
 // picked. It turns the view until that thing sits in the middle of the screen (the look ray
 // goes straight ahead from the camera), walks up to it until it is within the ray's reach,
-// backs off when it stands so close that the view cannot tilt down far enough, steps round
-// it when no button comes up though it looks right at it (something stands between), and taps
-// the button the game offers for it: Pick for an item, Place for a target, Open for a switch.
+// backs off when it stands so close that the view cannot tilt down far enough, and taps the
+// button the game offers for it: Pick for an item, Place for a target, Open for a switch.
 // With nothing to use it waits while the game's actions and timers play. In story levels it
 // also follows the footprints to the goal marker, opens a door that stops it by pressing the
 // action button, taps Next in the narration box and holds the race button while it shows.
@@ -21,6 +20,7 @@
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <map>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -48,11 +48,22 @@ struct AutoplaySettings {
     float nearest = 1.9f;     // backs off while the target is nearer than this
     double pressPause = 0.6;  // seconds between presses, for the action to play
     double pressCheck = 1.0;  // seconds after a pick to see whether it took
-    double circleFor = 0.8;   // seconds of stepping round a thing no button comes up for
     // Story levels: a glowing item farther than this is walked to along the footprints.
     float guideBeyond = 3.5f;
     float guidePitch = -25.0f;  // degrees the view looks down while following the footprints
     double blockedAfter = 0.6;  // seconds without getting anywhere before a door is tried
+    // Seconds aimed at a glowing thing with no button offered before it is passed over.
+    double unusableAfter = 6.0;
+    double sidestepEvery = 1.5;  // seconds of stepping round one way before trying the other
+    // The answer to the consent question (true: accept); ad cards and the rating card are
+    // closed whenever they show.
+    bool acceptConsent = true;
+    // Seconds Play goes on after the success dialogue shows, closing what pops up over it.
+    double afterSuccess = 0.0;
+    // Walking up to a thing without getting closer for this long (something stands between),
+    // it goes the footprints' way round for `detourSeconds`.
+    double approachStuck = 2.0;
+    double detourSeconds = 2.5;
     SightNames names;
 };
 
@@ -75,6 +86,10 @@ public:
 
     // Looks at this frame and feeds this frame's touches; call before each World::Tick.
     PlayState Step();
+    // After the level: only looks for what pops up and closes it; call before each Tick.
+    void TidyUp();
+    // Pop-ups tapped so far, by the name of the button tapped, oldest first.
+    const std::vector<std::string>& popUpsAnswered() const { return popUpsAnswered_; }
 
     PlayState state() const { return state_; }
     const std::vector<Objective>& objectives() const { return objectives_; }
@@ -96,6 +111,10 @@ private:
     };
 
     const engine::Camera* MainCamera();
+    // The button that answers what pops up now, if anything does.
+    engine::GameObject* PopUp() const;
+    // Taps `popUp` (paced as presses are); true when something popped up.
+    bool AnswerPopUp(engine::GameObject* popUp, double now);
     void Notice(double now);
     void CheckPress(double now);
     const Seen* Choose(const glm::vec3& eye);
@@ -107,6 +126,9 @@ private:
     // Came up (or lit up) since the last place, or since it was last away.
     bool CameUp(const Seen& receiver) const;
     bool Glows(const engine::GameObject* go) const;
+    // Pressed with Open or Use and still glowing: not to be pressed again.
+    bool Used(const engine::GameObject* go) const;
+    bool PassedOver(const engine::GameObject* go) const;
 
     engine::World& world_;
     AutoplaySettings settings_;
@@ -122,26 +144,34 @@ private:
     bool primed_ = false;  // the receivers shown at the start are noted
 
     std::vector<Objective> objectives_;
+    std::vector<std::string> popUpsAnswered_;
     std::vector<std::tuple<engine::GameObject*, bool, int>> seenThings_;  // what was seen last
     double lastChange_ = 0.0;
 
     bool holding_ = false;
     std::vector<std::pair<engine::GameObject*, int>> receiversBefore_;  // at the last place
     engine::Ref<engine::GameObject> target_;
+    std::vector<engine::Ref<engine::GameObject>> used_;
     float noCloserThan_ = 0.0f;  // for the current target, after the view ran out of tilt
     int tiltStuckFrames_ = 0;
     float lastForwardY_ = 0.0f;
     float lastHeading_ = 0.0f;
     glm::vec2 lastDrag_{0.0f};
     Press press_;
+    double noButtonSince_ = -1.0;  // aimed at the target with nothing offered, since
+    std::vector<engine::Ref<engine::GameObject>> passedOver_;     // not usable this objective
+    std::map<const engine::GameObject*, int> usesThisObjective_;  // presses, by target
     double nextPress_ = 0.0;
     glm::vec3 lastSpot_{0.0f};  // where the view stood at lastMoved_
     double lastMoved_ = 0.0;
     double sidestepUntil_ = 0.0;
     glm::vec3 triedUseAt_{1e9f};    // where the view stood at the last press for a blocked way
-    float sidestepSide_ = 1.0f;     // the side of the next sidestep; it changes every time
-    double unofferedSince_ = -1.0;  // aimed at the target with no button for it since then
-    double circleUntil_ = 0.0;      // stepping round the target until then
+    glm::vec3 approachSpot_{1e9f};  // where the view stood when the approach last got closer
+    double approachMoved_ = 0.0;
+    double detourUntil_ = 0.0;
+    float sidestepSide_ = 1.0f;  // the side of the next sidestep; it changes every time
+    int sidesteps_ = 0;
+    bool sidestepBack_ = false;  // this step aside backs out first
 };
 
 // How a bot's run ended.
@@ -150,6 +180,7 @@ struct PlayResult {
     double gameSeconds = 0.0;
     std::uint64_t frames = 0;
     std::vector<Objective> objectives;
+    std::vector<std::string> popUpsAnswered;  // the pop-up buttons tapped, oldest first
 };
 
 // Plays the world's current scene with a bot at 1/60 s frames until it succeeds, gets stuck

@@ -9,7 +9,9 @@
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/PointerRouter.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace app {
@@ -109,6 +111,14 @@ void Sight::Reindex(const engine::World& world) {
             index_.footprints.emplace_back(&go);
         else if (go.name == names_.success)
             index_.successes.emplace_back(&go);
+        else if (go.name == names_.consentAccept)
+            index_.consentAccepts.emplace_back(&go);
+        else if (go.name == names_.consentDecline)
+            index_.consentDeclines.emplace_back(&go);
+        else if (go.name == names_.adClose)
+            index_.adCloses.emplace_back(&go);
+        else if (go.name == names_.ratingLater)
+            index_.ratingLaters.emplace_back(&go);
         else if (go.name == names_.lookArea)
             index_.lookAreas.emplace_back(&go);
         else if (go.name == names_.stick)
@@ -117,6 +127,11 @@ void Sight::Reindex(const engine::World& world) {
             for (std::size_t k = 0; k < kOfferCount; ++k)
                 if (go.name == names_.buttons[k])
                     index_.buttons[k].emplace_back(&go);
+        if (std::find(names_.hintHands.begin(), names_.hintHands.end(), go.name) !=
+            names_.hintHands.end())
+            index_.hintHands.emplace_back(&go);
+        if (go.GetComponent<engine::Button>())
+            index_.allButtons.emplace_back(&go);
         if (go.tag == names_.receiveTag) {
             Receiver receiver{&go, {}};
             engine::Transform* station = go.transform()->parent();
@@ -221,6 +236,10 @@ Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
     g.success = std::any_of(index_.successes.begin(), index_.successes.end(), Shown);
     g.narrationNext = Touchable(index_.narrationNexts, router);
     g.race = Touchable(index_.races, router);
+    g.consentAccept = Touchable(index_.consentAccepts, router);
+    g.consentDecline = Touchable(index_.consentDeclines, router);
+    g.adClose = Touchable(index_.adCloses, router);
+    g.ratingLater = Touchable(index_.ratingLaters, router);
     for (const Ref<GameObject>& marker : index_.goalMarkers)
         if (Shown(marker)) {
             g.goalShown = true;
@@ -240,6 +259,23 @@ Glance Sight::Look(const engine::World& world, const engine::Camera& camera,
     }
     if (g.playerShown)
         g.player = {figure.center().x, figure.min.y, figure.center().z};
+    // A shown hand's origin on a button that takes taps: that is the one to press.
+    for (const Ref<GameObject>& hand : index_.hintHands) {
+        if (!Shown(hand) || g.pointed)
+            continue;
+        auto* tip = hand.get()->GetComponent<engine::RectTransform>();
+        if (!tip)
+            continue;
+        const glm::vec2 at = tip->screenPosition();
+        for (const Ref<GameObject>& button : index_.allButtons) {
+            auto* rect =
+                Shown(button) ? button.get()->GetComponent<engine::RectTransform>() : nullptr;
+            if (rect && rect->Contains(at) && router.IsReachable(button.get())) {
+                g.pointed = button.get();
+                break;
+            }
+        }
+    }
     for (const Ref<GameObject>& step : index_.footprints)
         if (Shown(step))
             g.footprints.push_back(step.get()->transform()->position());

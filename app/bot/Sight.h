@@ -61,8 +61,15 @@ struct Glance {
     bool goalShown = false;                       // the goal marker floats somewhere
     glm::vec3 goal{0.0f};                         // where it floats
     std::vector<glm::vec3> footprints;            // shown footprints, nearest first
+    engine::GameObject* pointed = nullptr;        // the button a hint's hand points at
     bool playerShown = false;                     // the player's own figure is drawn
     glm::vec3 player{0.0f};                       // where she stands (under her figure)
+    // What pops up over the game, while a tap would reach it: the consent question's two
+    // answers, an ad card's close button (once it is there) and the rating card's "no".
+    engine::GameObject* consentAccept = nullptr;
+    engine::GameObject* consentDecline = nullptr;
+    engine::GameObject* adClose = nullptr;
+    engine::GameObject* ratingLater = nullptr;
 
     engine::GameObject* button(Offer o) const { return buttons[static_cast<std::size_t>(o)]; }
 };
@@ -83,7 +90,13 @@ struct SightNames {
     std::string race = "RaceButton";
     std::string goalMarker = "GoalMarker";
     std::string footprint = "Footprint";  // followed by its number, nearest first
+    std::string consentAccept = "ConsentAcceptButton";
+    std::string consentDecline = "ConsentDeclineButton";
+    std::string adClose = "AdCloseButton";
+    std::string ratingLater = "RateLaterButton";
     std::string playerTag = "Player";
+    // Hint hands: each points with its origin at the button to press.
+    std::array<std::string, 2> hintHands = {"Tutorial_Hand", "InstRead_Hand_Gesture"};
     std::string pickTag = "Pick_Able";
     std::string receiveTag = "Receive_Able";
     std::array<std::string, 2> switchTags = {"Open_Able", "Interact_Able"};
@@ -136,6 +149,10 @@ private:
         std::vector<engine::Ref<engine::GameObject>> goalMarkers;
         std::vector<engine::Ref<engine::GameObject>> footprints;  // in number order
         std::vector<engine::Ref<engine::Renderer>> player;        // the player's figure
+        std::vector<engine::Ref<engine::GameObject>> consentAccepts, consentDeclines, adCloses,
+            ratingLaters;
+        std::vector<engine::Ref<engine::GameObject>> hintHands;
+        std::vector<engine::Ref<engine::GameObject>> allButtons;  // every button widget
     };
 
     void Reindex(const engine::World& world);

@@ -15,6 +15,20 @@ namespace content {
 
 void BuildLevel1_Start(engine::GameObject& root);
 void BuildLevel2_Toast(engine::GameObject& root);
+void BuildLevel3_Dishwash(engine::GameObject& root);
+void BuildLevel4_feeder(engine::GameObject& root);
+void BuildLevel5_ChangeClothes(engine::GameObject& root);
+void BuildLevelDressChange(engine::GameObject& root);
+void BuildLevel7_Leaving(engine::GameObject& root);
+void BuildLevel8_DayCareJourney(engine::GameObject& root);
+void BuildLevel9_DayCare(engine::GameObject& root);
+void BuildLevel10_HotelWay(engine::GameObject& root);
+void BuildLevel11_HotelReception(engine::GameObject& root);
+void BuildLevel12_WearingChef_Uniform(engine::GameObject& root);
+void BuildLevel22_WearingOfficeUniform(engine::GameObject& root);
+void BuildBackToDayCare(engine::GameObject& root);
+void BuildDaycareToHome(engine::GameObject& root);
+void BuildBackFromWork(engine::GameObject& root);
 void BuildLevel6_DiaperChange(engine::GameObject& root);
 void BuildLevel27_ChangeDiaper(engine::GameObject& root);
 void BuildLevel28_ChangeDiaperAndCloth(engine::GameObject& root);

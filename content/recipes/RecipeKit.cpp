@@ -5,14 +5,18 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/Log.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animation.h"
 #include "engine/animation/AnimationCurve.h"
+#include "engine/animation/Animator.h"
+#include "engine/animation/AnimatorController.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/MeshRenderer.h"
 #include "game/interaction/Animation_Handler.h"
 #include "game/interaction/Custom_Animator.h"
+#include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/Item_Manager.h"
@@ -174,7 +178,7 @@ Switch MakeSwitch(engine::Transform* parent, const SwitchDesc& desc) {
     s.animator->_Animation_Handler._Animation_Behaviour =
         engine::AnimationCurve::EaseInOut(0.0f, 0.0f, 1.0f, 1.0f);
     s.glow = AddGlow(b);
-    s.collider = AddBox(b, desc.hitSize, glm::vec3(0.0f), ColliderUse::Solid);
+    s.collider = AddBox(b, desc.hitSize, desc.hitCenter, ColliderUse::Solid);
     s.collider->SetEnabled(false);
     return s;
 }
@@ -238,6 +242,114 @@ void BindSwitch(engine::EventList& list, engine::GameObject* object, Switching t
         if (engine::GameObject* t = target.get())
             t->SetActive(to == Switching::On);
     });
+}
+
+void BindDeliveryWindow(game::Delivery_Receiver* window, engine::GameObject* recipeRoot,
+                        std::function<void()> fn) {
+    auto* receiver =
+        window && window->Delivery_Main_Object
+            ? window->Delivery_Main_Object->GetComponent<game::Receive_item_Behaviour>()
+            : nullptr;
+    if (!receiver) {
+        engine::Log("RECIPE: {} has no delivery window to bind its last step to", recipeRoot->name);
+        return;
+    }
+    BindWhileActive(receiver->Item_Action_Event, recipeRoot, std::move(fn));
+}
+
+void CupShape(Build& b, const Paint& body) {
+    Build::Object("Body", b).At({0, 0.045f, 0}).Lathe(engine::LatheShape::Cup, 0.085f, 0.09f, body);
+    Build::Object("Handle", b)
+        .At({0.055f, 0.05f, 0})
+        .RoundedBox({0.025f, 0.05f, 0.012f}, 0.006f, body);
+}
+
+engine::GameObject* CupFill(Build& cup, const std::string& name, const Paint& drink) {
+    return Build::Object(name, cup).At({0, 0.075f, 0}).Cylinder(0.072f, 0.006f, drink).Off();
+}
+
+void KettleShape(Build& b, const Paint& body) {
+    Build::Object("Body", b).At({0, 0.08f, 0}).Lathe(engine::LatheShape::Pot, 0.15f, 0.16f, body);
+    Build::Object("Lid", b).At({0, 0.165f, 0}).Lathe(engine::LatheShape::Lid, 0.11f, 0.02f, body);
+    Build::Object("Spout", b)
+        .At({-0.09f, 0.12f, 0})
+        .Euler({0, 0, 50})
+        .Cylinder(0.022f, 0.09f, body);
+    Build::Object("Grip", b)
+        .At({0.085f, 0.11f, 0})
+        .RoundedBox({0.02f, 0.1f, 0.025f}, 0.008f, paint::Black);
+}
+
+void JarShape(Build& b, const Paint& contents) {
+    Build::Object("Inside", b).At({0, 0.045f, 0}).Cylinder(0.062f, 0.08f, contents);
+    Build::Object("Glass", b)
+        .At({0, 0.06f, 0})
+        .Lathe(engine::LatheShape::Jar, 0.075f, 0.12f, food::JarGlass);
+    Build::Object("Cap", b).At({0, 0.125f, 0}).Cylinder(0.06f, 0.02f, food::Label);
+}
+
+void BottleShape(Build& b, const Paint& contents) {
+    Build::Object("Body", b)
+        .At({0, 0.1f, 0})
+        .Lathe(engine::LatheShape::Bottle, 0.08f, 0.2f, contents);
+    Build::Object("Cap", b).At({0, 0.205f, 0}).Cylinder(0.03f, 0.02f, food::Label);
+    Build::Object("Band", b).At({0, 0.08f, 0}).Cylinder(0.082f, 0.04f, food::Ceramic);
+}
+
+ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc) {
+    // The item tips about a point beside the spot, so its mouth comes over the spot.
+    constexpr float kSide = 0.09f;
+    const float tipped = desc.length - 0.6f;
+    const float back = desc.length - 0.15f;
+    const std::string stream = "Stream";
+    const Shapes item = desc.item;
+    const Paint flow = desc.stream;
+    const float width = desc.streamWidth;
+    const float height = desc.height;
+    const bool grains = desc.grains;
+    return MakeActionCopy(
+        parent,
+        {.name = desc.name,
+         .at = desc.at + glm::vec3(kSide, desc.height, 0),
+         .length = desc.length,
+         .tracks = {{"Tilt",
+                     engine::AnimatedProperty::EulerZ,
+                     {{0.0f, 0.0f}, {0.5f, desc.tilt}, {tipped, desc.tilt}, {back, 0.0f}}},
+                    {stream,
+                     engine::AnimatedProperty::ScaleY,
+                     {{0.5f, 0.0f}, {0.7f, 1.0f}, {tipped - 0.1f, 1.0f}, {tipped, 0.1f}}}},
+         .shown = {{stream, {{0.0f, false}, {0.55f, true}, {tipped, false}}}},
+         .marks = desc.marks.empty() ? std::vector<float>{0.6f, tipped - 0.05f, desc.length - 0.1f}
+                                     : desc.marks,
+         .shapes = [=](Build& b) {
+             Build tilt = Build::Object("Tilt", b);
+             if (item)
+                 item(tilt);
+             Build s = Build::Object(stream, b).At({-kSide, 0.0f, 0});
+             if (!grains) {
+                 Build::Object("Flow", s).At({0, -height * 0.5f, 0}).Cylinder(width, height, flow);
+                 return;
+             }
+             for (int k = 0; k < 6; ++k)
+                 Build::Object("Grain" + std::to_string(k), s)
+                     .At({0.008f * static_cast<float>((k % 3) - 1),
+                          -height * (0.1f + 0.15f * static_cast<float>(k)), 0})
+                     .Sphere(width * 0.5f, flow);
+         }});
+}
+
+game::GlowingMaterial_Setting_Cooking* AddKitchenGlow(engine::GameObject* go) {
+    return AddGlow(go);
+}
+
+engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
+                                      std::shared_ptr<engine::AnimationClip> clip) {
+    auto controller = std::make_shared<engine::AnimatorController>(clipName);
+    controller->AddState(clipName, std::move(clip));
+    auto* animator = go->AddComponent<engine::Animator>();
+    animator->controller = std::move(controller);
+    animator->SetEnabled(false);
+    return animator;
 }
 
 }  // namespace content

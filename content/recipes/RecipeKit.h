@@ -17,6 +17,7 @@
 #include <functional>
 #include <glm/glm.hpp>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@
 
 namespace engine {
 class Animation;
+class Animator;
 class BoxCollider;
 class GameObject;
 class Transform;
@@ -35,6 +37,7 @@ class Transform;
 namespace game {
 class AnimmationEventHandler;
 class Custom_Animator;
+class Delivery_Receiver;
 class GlowingMaterial_Setting_Cooking;
 class Item_Manager;
 class Items_Behaviour;
@@ -66,6 +69,22 @@ inline constexpr Paint Pepper{"PepperShaker", {0.25f, 0.16f, 0.10f, 1.0f}};
 inline constexpr Paint PepperGrain{"PepperGrain", {0.10f, 0.08f, 0.06f, 1.0f}};
 inline constexpr Paint Steam{"Steam", {0.92f, 0.92f, 0.95f, 0.55f}};
 inline constexpr Paint Flame{"Flame", {1.00f, 0.35f, 0.05f, 1.0f}};
+// Drinks: what is poured shows its colour in the cup, the jug and the stream.
+inline constexpr Paint Coffee{"Coffee", {0.30f, 0.17f, 0.08f, 1.0f}};
+inline constexpr Paint MilkCoffee{"MilkCoffee", {0.62f, 0.43f, 0.27f, 1.0f}};
+inline constexpr Paint CoffeePowder{"CoffeePowder", {0.36f, 0.22f, 0.12f, 1.0f}};
+inline constexpr Paint Milk{"Milk", {0.97f, 0.97f, 0.94f, 1.0f}};
+inline constexpr Paint Sugar{"Sugar", {0.99f, 0.99f, 0.99f, 1.0f}};
+inline constexpr Paint Water{"Water", {0.55f, 0.78f, 0.98f, 0.6f}};
+inline constexpr Paint Strawberry{"Strawberry", {0.86f, 0.12f, 0.18f, 1.0f}};
+inline constexpr Paint Leaf{"Leaf", {0.25f, 0.60f, 0.22f, 1.0f}};
+inline constexpr Paint Ice{"Ice", {0.85f, 0.95f, 1.00f, 0.7f}};
+inline constexpr Paint Shake{"StrawberryShake", {0.97f, 0.60f, 0.70f, 1.0f}};
+inline constexpr Paint Cream{"Cream", {1.00f, 0.98f, 0.92f, 1.0f}};
+inline constexpr Paint JarGlass{"JarGlass", {0.80f, 0.90f, 0.95f, 0.35f}};
+inline constexpr Paint Appliance{"Appliance", {0.18f, 0.18f, 0.20f, 1.0f}};
+inline constexpr Paint Lamp{"PowerLamp", {0.30f, 1.00f, 0.35f, 1.0f}};
+inline constexpr Paint Label{"Label", {0.90f, 0.35f, 0.20f, 1.0f}};
 // The see-through stand-in showing where the held item goes.
 inline constexpr Paint Ghost{"Ghost", {0.55f, 0.95f, 0.60f, 0.35f}};
 }  // namespace food
@@ -178,6 +197,7 @@ struct SwitchDesc {
     glm::vec3 at{0.0f};
     glm::vec3 euler{0.0f};
     glm::vec3 hitSize{0.1f};
+    glm::vec3 hitCenter{0.0f};
     // The turn (Euler degrees added to its pose) and how long it takes.
     glm::vec3 turn{0.0f, 0.0f, -90.0f};
     float seconds = 0.5f;
@@ -211,6 +231,51 @@ game::Item_Manager* MakeHandSlots(engine::GameObject* recipeRoot, engine::Transf
 // in the hierarchy: for event lists of the shared kitchen, which every recipe binds to.
 void BindWhileActive(engine::EventList& list, engine::GameObject* recipeRoot,
                      std::function<void()> fn);
+
+// The delivery window's receive event calls `fn` while `recipeRoot` is on: the window serves
+// every recipe, so each answers only while it is the one being cooked.
+void BindDeliveryWindow(game::Delivery_Receiver* window, engine::GameObject* recipeRoot,
+                        std::function<void()> fn);
+
+// --- drinks: shapes whose root is at their base, so they rest where they are put
+
+// A cup with a handle; `fill` (may be null) is the drink inside, shown by the recipe.
+void CupShape(Build& b, const Paint& body);
+// The drink inside a CupShape, as a child named `name` (switched off).
+engine::GameObject* CupFill(Build& cup, const std::string& name, const Paint& drink);
+// A kettle: lathe body, lid, spout and handle.
+void KettleShape(Build& b, const Paint& body);
+// A screw-top jar with a label and what it holds showing through.
+void JarShape(Build& b, const Paint& contents);
+// A milk bottle (or any bottle of `contents`).
+void BottleShape(Build& b, const Paint& contents);
+
+// What a pour copy shows: the item tipping over a spot with a stream of `stream` below it.
+struct PourDesc {
+    std::string name{};
+    glm::vec3 at{0.0f};   // the spot the stream falls on (kitchen space of the parent)
+    float height = 0.2f;  // how high above the spot the item tips
+    float tilt = 100.0f;  // degrees it tips over (about -Z)
+    float length = 2.6f;
+    Paint stream = food::Water;
+    float streamWidth = 0.02f;
+    // Particles instead of a steady stream (powder, sugar): grains of `stream`.
+    bool grains = false;
+    Shapes item{};
+    // Marks of its own instead of start, end and done (times in seconds).
+    std::vector<float> marks{};
+};
+
+// A pour: an action copy (off) that tips `item` in over the spot, runs the stream and tips it
+// back. Its three marks are the pour's start, end and done, in that order.
+ActionCopy MakePourCopy(engine::Transform* parent, const PourDesc& desc);
+
+// The highlight glow of a kitchen object over every renderer below it (no bob).
+game::GlowingMaterial_Setting_Cooking* AddKitchenGlow(engine::GameObject* go);
+
+// A disabled animator with one state playing `clip`; a step or the glow switches it on.
+engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
+                                      std::shared_ptr<engine::AnimationClip> clip);
 
 // A configured listener that switches `object` on (or off).
 enum class Switching : std::uint8_t { On, Off };

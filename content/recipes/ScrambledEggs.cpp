@@ -14,13 +14,11 @@
 #include "content/Build.h"
 #include "content/recipes/RecipeKit.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
 #include "engine/controllers/Rotator.h"
 #include "engine/render/Camera.h"
-#include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/Pick_Drop_CustomAnimator.h"
 #include "game/interaction/Receive_item_Behaviour.h"
 #include "game/recipes/AnimmationEventHandler.h"
@@ -128,17 +126,6 @@ engine::AnimationCurve Curve(std::initializer_list<std::pair<float, float>> keys
     for (const auto& [t, v] : keys)
         c.AddKey(t, v);
     return c;
-}
-
-// A disabled animator with one state playing `clip`; a step or the glow switches it on.
-engine::Animator* AddOneStateAnimator(engine::GameObject* go, const std::string& clipName,
-                                      std::shared_ptr<engine::AnimationClip> clip) {
-    auto controller = std::make_shared<engine::AnimatorController>(clipName);
-    controller->AddState(clipName, std::move(clip));
-    auto* animator = go->AddComponent<engine::Animator>();
-    animator->controller = std::move(controller);
-    animator->SetEnabled(false);
-    return animator;
 }
 
 // Points a camera at a point given in the root's space.
@@ -648,18 +635,7 @@ game::Recipe_Holder BuildScrambledEggs(const RecipeSite& site) {
     Bind(pepper->My_events[1], eggs, &Scrambled_Eggs::Egg_0733_Pepper_Adding_Ended);
     Bind(pepper->My_events[2], eggs, &Scrambled_Eggs::Egg_0734_Done_Adding_Pepper);
 
-    // The delivery window serves every recipe: this step must only answer while the eggs
-    // are being cooked, so it checks that this root is on.
-    auto* window =
-        site.delivery && site.delivery->Delivery_Main_Object
-            ? site.delivery->Delivery_Main_Object->GetComponent<game::Receive_item_Behaviour>()
-            : nullptr;
-    if (window) {
-        BindWhileActive(window->Item_Action_Event, root,
-                        [eggs] { eggs->Egg_081_Place_Delivery(); });
-    } else {
-        engine::Log("RECIPE: Scrambled_Eggs has no delivery window to bind its last step to");
-    }
+    BindDeliveryWindow(site.delivery, root, [eggs] { eggs->Egg_081_Place_Delivery(); });
 
     root.Off();
     return {game::Recipe::Scrambled_Egg, root};

@@ -7,11 +7,15 @@
 #include "content/Build.h"
 #include "content/LevelTable.h"
 #include "content/levels/LevelRoots.h"
+#include "content/recipes/CookingTutorial.h"
 #include "content/recipes/KitchenRecipes.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
 #include "content/story/BabyCare.h"
+#include "content/story/ChoreRooms.h"
 #include "content/story/HomeChores.h"
+#include "content/story/Journeys.h"
 #include "content/story/StoryHud.h"
 #include "content/ui/Hud.h"
 #include "content/ui/KitchenHud.h"
@@ -171,6 +175,10 @@ game::GameManager* BuildKitchen(const SharedWorld& w, const Hud& hud,
     site.lookCamera = hub->Main_Camera;
     site.delivery = hub->_Delivery_Receiver;
     recipes->All_Recipies = BuildKitchenRecipes(site);
+    for (const game::Recipe_Holder& holder : recipes->All_Recipies)
+        if (holder.Recipe_Type == game::Recipe::Coffee)
+            BuildCookingTutorial(recipes->_Tutorial_ref, hud, hub, holder.Recipe_Obj,
+                                 LedScreen(w, 0));
     return hub;
 }
 
@@ -200,6 +208,8 @@ void BuildGameplayScene() {
     FillHub(*hub, world, hud, recipes);
     BuildStoryHud(world, hud, *hub);
     BuildHomeChores(world, *hub);
+    BuildChoreRooms(world, *hub);
+    BuildJourneys(world, hud, *hub);
     BuildBabyCare(world, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
@@ -217,6 +227,7 @@ void BuildGameplayScene() {
         return entry && entry->available;
     };
     WireButtons(hud, flow);
+    BuildGameplayServices(hud);
 
     // The bootstrap: it stands at the origin, where template roots are placed.
     Build boot = Build::Object("LevelManager");

@@ -1,17 +1,22 @@
-// The menu scene: a home panel with the title, Play and Quit, and the level selection screen
-// Play opens: one tile per level in a grid, read left to right and top to bottom in the order
-// of the day, each with its number and name, under its lock overlay.
+// The menu scene: the cooking menu's canvas, whose home panel is the front page (both ways
+// in: the story and the cooking mode), and the level selection screen its story button opens:
+// one tile per level in a grid, read left to right and top to bottom in the order of the day,
+// each with its number and name, under its lock overlay.
 //
-// The canvas matches the screen's height, so it is 1080 units high on every screen (one dp is
-// three units, see TouchSize.h) and 1440 (4:3) to 2520 (21:9) wide. The home panel's widgets
-// sit in the middle 1440; the grid stretches across the width, so its tiles widen on wide
-// screens and still fit at 4:3.
+// The canvases match the screen's height, so they are 1080 units high on every screen (one dp
+// is three units, see TouchSize.h) and 1440 (4:3) to 2520 (21:9) wide. The home panel's
+// widgets sit in the middle 1440; the grid stretches across the width, so its tiles widen on
+// wide screens and still fit at 4:3. The level selection's canvas is drawn over the cooking
+// menu, so while it shows it covers the front page and takes every touch.
 #include <fmt/format.h>
 
 #include "content/Build.h"
 #include "content/LevelTable.h"
 #include "content/menu/LevelNotice.h"
+#include "content/menu/MenuKit.h"
+#include "content/menu/RecipeMenu.h"
 #include "content/scenes/SceneAudio.h"
+#include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
@@ -25,6 +30,7 @@
 #include "game/core/LevelSelection.h"
 #include "game/core/StaticVariables.h"
 #include "game/core/StaticVariables_Cooking.h"
+#include "game/ui/UI_Handler_MainMenu.h"
 
 namespace content {
 
@@ -32,16 +38,10 @@ namespace {
 
 using engine::Anchor;
 using engine::RectTransform;
+using namespace menu_kit;
 
-constexpr glm::vec4 kBackground{0.12f, 0.16f, 0.26f, 1.0f};
-constexpr glm::vec4 kButton{0.96f, 0.62f, 0.22f, 1.0f};
 constexpr glm::vec4 kRoadButton{0.45f, 0.68f, 0.95f, 1.0f};
 constexpr glm::vec4 kKitchenButton{0.35f, 0.70f, 0.55f, 1.0f};
-constexpr glm::vec4 kQuitButton{0.80f, 0.82f, 0.86f, 1.0f};
-// A locked tile is dimmed only a little: its number and name stay readable through it.
-constexpr glm::vec4 kLockShade{0.0f, 0.0f, 0.0f, 0.2f};
-constexpr glm::vec4 kPadlockBadge{0.10f, 0.10f, 0.14f, 0.9f};
-constexpr glm::vec4 kPadlock{0.98f, 0.86f, 0.45f, 1.0f};
 constexpr int kColumns = 8;
 constexpr int kRows = 4;
 // The grid's frame in the screen: from under the title bar to above the message line.
@@ -60,11 +60,6 @@ glm::vec4 TileColor(LevelKind kind) {
             break;
     }
     return kButton;
-}
-
-void Style(engine::Button* button, const glm::vec4& color, int fontSize) {
-    button->gameObject->GetComponent<engine::Image>()->color = color;
-    button->gameObject->GetComponentInChildren<engine::Text>()->fontSize = fontSize;
 }
 
 // Puts `rect` in cell `index` of the grid's frame: each cell is an equal share of the frame,
@@ -89,26 +84,6 @@ engine::Text* Band(std::string name, RectTransform* parent, std::string text, fl
     r->SetSizeDelta({-16.0f, 0.0f});
     r->SetAnchoredPosition({0.0f, 0.0f});
     return t;
-}
-
-// A padlock drawn from boxes in a dark badge at the tile's top-right corner, clear of the
-// number (top-left) and the name (bottom).
-void Padlock(RectTransform* lock) {
-    engine::Image* badge =
-        engine::MakeImage("Padlock", lock, {Anchor::TopRight, {-8, -8}, {52, 60}}, kPadlockBadge);
-    badge->raycastTarget = false;
-    RectTransform* b = badge->rectTransform();
-    const struct {
-        const char* name;
-        engine::UiPlace place;
-    } parts[] = {
-        {"Body", {Anchor::Bottom, {0, 8}, {34, 24}}},
-        {"ShackleLeft", {Anchor::Bottom, {-12, 32}, {6, 16}}},
-        {"ShackleRight", {Anchor::Bottom, {12, 32}, {6, 16}}},
-        {"ShackleTop", {Anchor::Bottom, {0, 46}, {30, 6}}},
-    };
-    for (const auto& part : parts)
-        engine::MakeImage(part.name, b, part.place, kPadlock)->raycastTarget = false;
 }
 
 void Managers() {
@@ -171,22 +146,10 @@ void LevelGrid(RectTransform* panel, game::LevelSelection& selection, LevelNotic
 
 void BuildMenuScene() {
     Managers();
-    engine::Canvas* canvas = engine::MakeCanvas("MainMenu_Canvas", 0);
+    const RecipeMenu cooking = BuildRecipeMenu();
+    engine::Canvas* canvas = engine::MakeCanvas("LevelSelection_Canvas", 20);
     canvas->matchWidthOrHeight = 1.0f;
     RectTransform* root = engine::RootOf(canvas);
-
-    engine::Image* home = engine::MakePanel("HomePanel", root, kBackground);
-    RectTransform* h = home->rectTransform();
-    engine::MakeText("Title", h, "<b>Dayshift</b>", {Anchor::Top, {0, -160}, {1400, 200}}, 120);
-    engine::MakeText("Subtitle", h,
-                     "A working mother's day, from the first alarm to the last coffee.",
-                     {Anchor::Top, {0, -370}, {1400, 80}}, 40);
-    engine::Button* play =
-        engine::MakeButton("PlayButton", h, "Play", {Anchor::Bottom, {0, 300}, {480, 160}});
-    Style(play, kButton, 56);
-    engine::Button* quit =
-        engine::MakeButton("QuitButton", h, "Quit", {Anchor::Bottom, {0, 100}, {480, 160}});
-    Style(quit, kQuitButton, 56);
 
     engine::Image* screen = engine::MakePanel("LevelSelectionPanel", root, kBackground);
     RectTransform* s = screen->rectTransform();
@@ -195,7 +158,7 @@ void BuildMenuScene() {
         engine::MakeText("Message", s, "", {Anchor::Bottom, {0, 24}, {1392, 100}}, 40);
     engine::Button* back =
         engine::MakeButton("BackButton", s, "Back", {Anchor::TopLeft, {24, -24}, {260, 156}});
-    Style(back, kQuitButton, 48);
+    Style(back, kQuietButton, 48);
 
     engine::Image* loading = engine::MakePanel("LoadingPanel", root, {0.02f, 0.02f, 0.05f, 1.0f});
     engine::MakeText("LoadingText", loading->rectTransform(), "Loading...",
@@ -208,26 +171,28 @@ void BuildMenuScene() {
     LevelGrid(s, *selection, *notice);
 
     game::UI_Sound_Behaviour* taps = AddUiSounds(canvas->gameObject);
-    Bind(play->onClick, taps, &game::UI_Sound_Behaviour::Play_Tap);
+    Bind(cooking.storyButton->onClick, cooking.canvas->GetComponent<game::UI_Sound_Behaviour>(),
+         &game::UI_Sound_Behaviour::Play_Tap);
     Bind(back->onClick, taps, &game::UI_Sound_Behaviour::Play_Tap);
-    engine::GameObject* homePanel = home->gameObject;
-    engine::GameObject* selectionPanel = screen->gameObject;
-    play->onClick.AddConfigured([homePanel, selectionPanel] {
-        homePanel->SetActive(false);
-        selectionPanel->SetActive(true);
+    // The cooking canvas can outlive this scene; the screen it opens cannot.
+    engine::Ref<engine::GameObject> selectionScreen = screen->gameObject;
+    cooking.storyButton->onClick.AddConfigured([selectionScreen] {
+        if (selectionScreen)
+            selectionScreen->SetActive(true);
     });
+    engine::GameObject* selectionPanel = screen->gameObject;
     // On the desktop Quit ends the program once this frame is done.
-    quit->onClick.AddConfigured([] {
+    cooking.quitButton->onClick.AddConfigured([] {
         engine::Log("MENU: quit");
         engine::World::Get().RequestQuit();
     });
-    back->onClick.AddConfigured([homePanel, selectionPanel, notice] {
+    back->onClick.AddConfigured([selectionPanel, notice] {
         notice->Clear();
         selectionPanel->SetActive(false);
-        homePanel->SetActive(true);
     });
     selectionPanel->SetActive(false);
     loading->gameObject->SetActive(false);
+    BuildMenuServices(cooking.homePanel->GetComponent<RectTransform>());
 }
 
 }  // namespace content

@@ -42,6 +42,7 @@ game::BG_Music_Manager* BuildMusicManager(game::BG_All_Audio_Clips track) {
     Build object = Build::Object("BG_Music_Manager");
     auto* source = object.Add<engine::AudioSource>();
     source->loop = true;
+    source->group = engine::AudioGroup::Music;
     // Switching the music back on plays the track that was asked for meanwhile.
     source->playOnAwake = true;
     auto* m = object.Add<game::BG_Music_Manager>();

@@ -191,9 +191,10 @@ void CribBaby(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
         c.shirt1Mat = MaterialOf(colour::Shirt1);
         c.shirt2Mat = MaterialOf(colour::Shirt2);
     });
-    // Picked up whole at bedtime.
-    story::Pickable(baby, {0.34f, 0.24f, 0.66f}, hands.ik, babyHand, nullptr, nullptr,
-                    {0.0f, 0.08f, 0.0f});
+    // Picked up whole at bedtime (as the morning's leaving may have made her already).
+    if (!baby.go()->GetComponent<game::pickableObject>())
+        story::Pickable(baby, {0.34f, 0.24f, 0.66f}, hands.ik, babyHand, nullptr, nullptr,
+                        {0.0f, 0.08f, 0.0f});
     AddSkinnedGlow(baby);
 
     hub.babyCry = MakeSource(baby.transform(), "babyCry", Looping::Loop, "BabyCry");

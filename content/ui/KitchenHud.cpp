@@ -95,6 +95,8 @@ void ActionButtons(UI_Handler& ui, RectTransform* root) {
     hint->color = kHintColor;
     hint->fontStyle = engine::FontStyle::Bold;
     ui.Pick_up_prompt_text = hint;
+    // The coffee tutorial's instruction screen hides the hint, which would name the wrong button.
+    ui.Interation_Panel = hint->gameObject;
 }
 
 void Banner(Hud& hud, UI_Handler& ui, RectTransform* root) {

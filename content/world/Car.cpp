@@ -5,6 +5,7 @@
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -43,16 +44,20 @@ void BuildCar(SharedWorld& w, engine::Transform* parent) {
         .Box({0.5f, 0.2f, 0.5f}, paint::Fabric);
     Build::Object("BackSeat", car).At({0, 0.75f, -1.2f}).Box({1.5f, 0.2f, 0.6f}, paint::Fabric);
     Build::Object("carEntryPos", car).At({-1.6f, 0.0f, 0.3f}).Euler({0, 90, 0});
-    Build::Object("CarDropPosition", car).At({-1.8f, 0.0f, -0.5f});
+    Build::Object("CarDropPosition", car).At({-2.3f, 0.0f, -1.2f});
     Build::Object("carsittingPos", car)
         .At({-0.4f, 1.0f, -0.1f})
         .Tag("engage")
         .BoxCollider({0.6f, 0.8f, 0.6f}, ColliderUse::Solid)
         .Off();
-    Build::Object("cotCarObj", car)
-        .At({0.4f, 1.0f, -1.2f})
-        .Box({0.45f, 0.3f, 0.8f}, paint::Fabric)
-        .Off();
+    // The carrycot's place on the back seat: its look ("Mesh") can hide while only the outline
+    // ("GlowHint", drawn by its glow alone) shows where the cot goes.
+    Build cot = Build::Object("cotCarObj", car).At({-0.4f, 1.0f, -1.2f});
+    Build::Object("Mesh", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);
+    Build hint =
+        Build::Object("GlowHint", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.06f, paint::Fabric);
+    hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
+    cot.Off();
 }
 
 }  // namespace content

@@ -4,6 +4,7 @@
 #include "content/world/Rooms.h"
 #include "content/world/SharedWorld.h"
 #include "engine/GameObject.h"
+#include "engine/render/MeshRenderer.h"
 
 namespace content {
 
@@ -20,10 +21,12 @@ void BuildDayCare(SharedWorld& w, engine::Transform* parent) {
     // The nap room behind the reception, reached through its own door.
     Wall(c, "NapRoomWall", WallAxis::AlongX, 2.0f, -6.0f, 6.0f, {{3.0f, 0.9f}});
 
-    Build entrance =
-        Door(c, "MainDoorDayCare", {-0.8f, 0.0f, -5.0f}, WallAxis::AlongX, 1.6f, paint::Glass);
+    Build entrance = RoomDoor(
+        Door(c, "MainDoorDayCare", {-0.8f, 0.0f, -5.0f}, WallAxis::AlongX, 1.6f, paint::Glass));
     w.mainDoorDayCare = entrance;
-    Door(c, "DayCareDoor", {2.55f, 0.0f, 2.0f}, WallAxis::AlongX, 0.9f);
+    // The nap room's door: staff only, it swings on the clips the level scripts play.
+    Build napDoor = Door(c, "DayCareDoor", {2.55f, 0.0f, 2.0f}, WallAxis::AlongX, 0.9f);
+    AddDoorSwing(napDoor);
 
     Build desk = Build::Object("ReceptionDesk", c).At({0.0f, 0.0f, 0.5f});
     Build::Object("Counter", desk)
@@ -33,10 +36,13 @@ void BuildDayCare(SharedWorld& w, engine::Transform* parent) {
     Build::Object("Top", desk)
         .At({0, 1.12f, 0})
         .RoundedBox({2.7f, 0.04f, 0.8f}, 0.01f, paint::White);
-    Build::Object("CotCounter", desk)
-        .At({0.8f, 1.28f, 0})
-        .RoundedBox({0.45f, 0.3f, 0.8f}, 0.04f, paint::Fabric)
-        .Off();
+    // The carrycot's place on the desk: its look and its outline (drawn by its glow alone).
+    Build cot = Build::Object("CotCounter", desk).At({0.8f, 1.28f, 0});
+    Build::Object("Mesh", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.04f, paint::Fabric);
+    Build hint =
+        Build::Object("GlowHint", cot).RoundedBox({0.45f, 0.3f, 0.8f}, 0.04f, paint::Fabric);
+    hint.go()->GetComponent<engine::MeshRenderer>()->materials.clear();
+    cot.Off();
 
     Build play = Build::Object("PlayCorner", c).At({-3.5f, 0.0f, -2.5f});
     Build::Object("Mat", play).At({0, 0.01f, 0}).Plane(3.0f, 3.0f, paint::Grass);

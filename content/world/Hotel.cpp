@@ -96,7 +96,9 @@ void KitchenStations(Transform* kitchen) {
         .At({0, 0.45f, 0})
         .RoundedBox({0.9f, 0.9f, 0.8f}, 0.04f, paint::Black)
         .Solid();
-    Door(oven.transform(), "OvenDoor", {-0.45f, 0.1f, 0.41f}, WallAxis::AlongX, 0.9f, paint::Glass);
+    // A door leaf is room height: the oven's is scaled to its front.
+    Door(oven.transform(), "OvenDoor", {-0.45f, 0.1f, 0.41f}, WallAxis::AlongX, 0.9f, paint::Glass)
+        .Scale({1.0f, 0.38f, 1.0f});
     // East wall: the tall fridge and the shelves.
     Build fridge = Build::Object("Fridge", s).At({5.55f, 0.0f, -3.5f});
     Build::Object("Body", fridge)

@@ -1,6 +1,7 @@
 // The roads: three stretches of asphalt in a loop (house - day-care - hotel - house) and the
 // six journeys of the day over them. A journey is one object holding its waypoints, in driving
 // order, and its destination; the story levels switch a journey on when the car sets off.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -30,17 +31,47 @@ void Stretch(engine::Transform* parent, const std::string& name, glm::vec3 a, gl
             .Plane(0.15f, 2.5f, paint::Marking);
 }
 
-// A journey: waypoints along `path` (the first is the start), then "Destination".
+// A drive along straight legs between `corners` (the first is where the car stands), each
+// bend rounded with points on an arc so the car turns a little at a time.
+std::vector<glm::vec3> Rounded(const std::vector<glm::vec3>& corners, float radius) {
+    constexpr int kArcPoints = 3;
+    std::vector<glm::vec3> out{corners.front()};
+    for (size_t k = 1; k + 1 < corners.size(); ++k) {
+        const glm::vec3 in = corners[k] - corners[k - 1];
+        const glm::vec3 on = corners[k + 1] - corners[k];
+        // No more than half of either leg goes into the bend.
+        const float r = std::min({radius, glm::length(in) * 0.5f, glm::length(on) * 0.5f});
+        const glm::vec3 a = corners[k] - glm::normalize(in) * r;
+        const glm::vec3 b = corners[k] + glm::normalize(on) * r;
+        for (int p = 0; p <= kArcPoints; ++p) {
+            const float t = static_cast<float>(p) / static_cast<float>(kArcPoints);
+            // A quadratic curve through the bend: tangent to both legs at its ends.
+            out.push_back((1 - t) * (1 - t) * a + 2 * (1 - t) * t * corners[k] + t * t * b);
+        }
+        // A point a little way down the next leg: the car leaves each waypoint a few metres
+        // early, and this brings it back onto the middle of the road after the bend.
+        const float settle = std::min(12.0f, glm::length(on) * 0.3f);
+        if (settle > 6.0f)
+            out.push_back(b + glm::normalize(on) * settle);
+    }
+    out.push_back(corners.back());
+    return out;
+}
+
+// A journey: waypoints along `path` (the first is where the car starts), then "Destination".
+// Each waypoint is a 4 m cube the car drives into: the next one is set as it gets that close,
+// so it never brakes for a waypoint.
 engine::GameObject* Journey(engine::Transform* parent, const std::string& name,
-                            const std::vector<glm::vec3>& path) {
+                            const std::vector<glm::vec3>& corners) {
+    const std::vector<glm::vec3> path = Rounded(corners, 9.0f);
     Build route = Build::Object(name, parent).Off();
     for (size_t k = 1; k + 1 < path.size(); ++k)
         Build::Object("WayPoint" + std::to_string(k), route)
             .At(path[k] + glm::vec3(0, 1, 0))
-            .BoxCollider({place::RoadWidth, 2.0f, 2.0f}, ColliderUse::Trigger);
+            .BoxCollider({4.0f, 3.0f, 4.0f}, ColliderUse::Trigger);
     Build::Object("Destination", route)
         .At(path.back() + glm::vec3(0, 1, 0))
-        .BoxCollider({place::RoadWidth, 2.0f, 3.0f}, ColliderUse::Trigger);
+        .BoxCollider({3.0f, 3.0f, 3.0f}, ColliderUse::Trigger);
     return route;
 }
 
@@ -59,16 +90,24 @@ void BuildRoads(SharedWorld& w, engine::Transform* parent) {
     Stretch(roads.transform(), "BackRoad", hotelGate, backCorner);
     Stretch(roads.transform(), "HomeLane", backCorner, home);
 
-    const glm::vec3 q1 = home + (dayCare - home) * 0.5f;
-    const glm::vec3 q2 = dayCare + (hotelGate - dayCare) * 0.5f;
-    const glm::vec3 q3 = hotelGate + (backCorner - hotelGate) * 0.5f;
-    const glm::vec3 q4 = backCorner + (home - backCorner) * 0.5f;
-    w.House_Daycare = Journey(roads.transform(), "House_Daycare", {home, q1, dayCare});
-    w.DayCare_Home = Journey(roads.transform(), "DayCare_Home", {dayCare, q1, home});
-    w.DayCare_Hotel = Journey(roads.transform(), "DayCare_Hotel", {dayCare, q2, hotelGate});
-    w.Hotel_DayCare = Journey(roads.transform(), "Hotel_DayCare", {hotelGate, q2, dayCare});
-    w.Hotel_Home = Journey(roads.transform(), "Hotel_Home", {hotelGate, q3, backCorner, q4, home});
-    w.Home_Hotel = Journey(roads.transform(), "Home_Hotel", {home, q4, backCorner, q3, hotelGate});
+    // Where the car stands at each end: the driveway (nose to the road), the day-care's parking
+    // and the hotel's entrance.
+    const glm::vec3 driveway{place::Driveway.x, 0, place::Driveway.z};
+    const glm::vec3 dayCarePark{place::DayCare.x, 0, place::DayCare.z - 10.0f};
+    const glm::vec3 hotelDoor{place::Hotel.x - 5.0f, 0, hotelGate.z};
+    const glm::vec3 homeGate = home;
+    w.House_Daycare =
+        Journey(roads.transform(), "House_Daycare", {driveway, homeGate, dayCare, dayCarePark});
+    w.DayCare_Home = Journey(roads.transform(), "DayCare_Home",
+                             {dayCarePark, dayCare, homeGate, driveway + glm::vec3(0, 0, -2.0f)});
+    w.DayCare_Hotel =
+        Journey(roads.transform(), "DayCare_Hotel", {dayCarePark, hotelGate, hotelDoor});
+    w.Hotel_DayCare =
+        Journey(roads.transform(), "Hotel_DayCare", {hotelDoor, hotelGate, dayCarePark});
+    w.Hotel_Home =
+        Journey(roads.transform(), "Hotel_Home", {hotelDoor, backCorner, homeGate, driveway});
+    w.Home_Hotel =
+        Journey(roads.transform(), "Home_Hotel", {driveway, homeGate, backCorner, hotelDoor});
 
     // Street lamps along the main road, every 20 m on the north verge.
     for (int k = 0; k < 5; ++k) {

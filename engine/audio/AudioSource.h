@@ -10,12 +10,18 @@
 // Every start, stop and pause is reported to the world's AudioSystem.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/World.h"
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
+
+// Which of the player's two volume settings a source follows.
+enum class AudioGroup : std::uint8_t { Effects, Music };
+inline constexpr std::size_t kAudioGroupCount = 2;
 
 class AudioSource final : public Behaviour {
 public:
@@ -25,6 +31,7 @@ public:
     float pitch = 1.0f;   // playback speed; 0 or less holds the position
     bool playOnAwake = true;
     bool mute = false;  // plays on (and advances) without being heard
+    AudioGroup group = AudioGroup::Effects;
 
     AudioSource();
 

@@ -7,11 +7,13 @@
 // `recording` is on, and passed to the backend when one is installed.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
 #include "engine/World.h"
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/AudioSource.h"
 
 namespace engine {
 
@@ -21,6 +23,8 @@ public:
     bool recording = true;
     // The master volume the backend applies on top of every source (AudioListener::volume).
     float listenerVolume = 1.0f;
+    // Each group's volume on top of that (AudioListener::groupVolume), by AudioGroup.
+    std::array<float, kAudioGroupCount> groupVolume{1.0f, 1.0f};
 
     // Installs the output (not owned), or nullptr for none (headless).
     void SetBackend(AudioBackend* backend) { backend_ = backend; }

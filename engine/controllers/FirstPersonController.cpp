@@ -36,8 +36,8 @@ float FirstPersonController::yaw() const {
 void FirstPersonController::Look(const glm::vec2& drag) {
     if (drag == glm::vec2(0.0f))
         return;
-    const float turn = drag.x * lookSensitivity;
-    const float tilt = -drag.y * lookSensitivity;
+    const float turn = drag.x * lookSensitivity * lookScale;
+    const float tilt = -drag.y * lookSensitivity * lookScale;
     Transform* h = Tilting();
     if (h == transform) {
         // No camera child: the rig itself takes both angles.

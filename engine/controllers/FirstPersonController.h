@@ -31,6 +31,9 @@ public:
     bool canMove = true;                   // the stick walks the rig
     bool canLook = true;                   // the drag turns the view
 
+    // The player's look speed setting, for every rig at once (1 as made).
+    static inline float lookScale = 1.0f;
+
     // Finds the camera when none was set: the first camera among the children, else the rig.
     void Awake() override;
     // Turns by the drag, then walks by the stick.

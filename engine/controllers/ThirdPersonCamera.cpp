@@ -31,9 +31,9 @@ void ThirdPersonCamera::LateUpdate() {
         TakeAnglesFromRotation();
     if (!lockCamera && Time::timeScale() > 0.0f) {
         const glm::vec2 drag = ReadInput(lookInput);
-        yaw = std::fmod(yaw + drag.x * lookSensitivity, 360.0f);
+        yaw = std::fmod(yaw + drag.x * lookSensitivity * lookScale, 360.0f);
         if (drag.y != 0.0f)
-            pitch = std::clamp(pitch - drag.y * lookSensitivity, minPitch, maxPitch);
+            pitch = std::clamp(pitch - drag.y * lookSensitivity * lookScale, minPitch, maxPitch);
     }
     Place();
 }

@@ -48,6 +48,9 @@ public:
     bool lockCamera = false;          // while true the player cannot rotate the camera
     bool Cam_Changing_Pos = false;    // true while a scripted turn runs
 
+    // The player's look speed setting, for every rig at once (1 as made).
+    static inline float lookScale = 1.0f;
+
     // Clears a turn cut off while the object was switched off.
     void OnEnable() override;
     // Turns the look angles by the drag and places the camera behind the pivot.

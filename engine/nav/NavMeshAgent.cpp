@@ -37,6 +37,7 @@ bool NavMeshAgent::SetDestination(const glm::vec3& target) {
     }
     SetPath(p);
     destination_ = {target.x, p.corners.front().y, target.z};
+    target_ = target;
     return true;
 }
 
@@ -52,6 +53,8 @@ bool NavMeshAgent::SetPath(const NavMeshPath& path) {
         return false;
     }
     path_ = path;
+    target_ = path_.corners.back();
+    sinceRepath_ = 0.0f;
     corner_ = path_.corners.size() > 1 ? 1 : 0;
     hasPath_ = true;
     destination_ = path_.corners.back();
@@ -114,6 +117,17 @@ void NavMeshAgent::OnDisable() {
 void NavMeshAgent::Step(float dt) {
     if (!hasPath_)
         return;
+    if (autoRepath && path_.status == NavMeshPathStatus::Partial) {
+        sinceRepath_ += dt;
+        NavMeshPath again;
+        if (sinceRepath_ >= repathSeconds && CalculatePath(target_, again) &&
+            again.status == NavMeshPathStatus::Complete) {
+            SetPath(again);
+            destination_ = {target_.x, again.corners.front().y, target_.z};
+        }
+        if (sinceRepath_ >= repathSeconds)
+            sinceRepath_ = 0.0f;
+    }
     if (isStopped) {
         currentSpeed_ = 0.0f;
         velocity_ = glm::vec3(0.0f);

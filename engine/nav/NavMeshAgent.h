@@ -6,7 +6,9 @@
 // object about the vertical axis toward the way it goes at up to `angularSpeed`. The agent
 // moves its transform directly, so a transform placed by a script is where it starts from.
 // Only an enabled agent on an active object moves or takes a destination; switching it off
-// drops its path and its speed. Lowering `speed` while moving slows it at once.
+// drops its path and its speed. Lowering `speed` while moving slows it at once. A path that
+// falls short of its destination (a shut door on the way) is looked for again every
+// `repathSeconds` with autoRepath, so a door opened later lets the agent on.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -25,6 +27,8 @@ public:
     bool autoBraking = true;     // slow down so as to stop at the end of the path
     bool updateRotation = true;  // turn the object toward the way it goes
     bool isStopped = false;      // hold still on the path (without losing it) while set
+    bool autoRepath = true;      // look again for a way to a destination not reached yet
+    float repathSeconds = 0.5f;
 
     // Finds a path to `target` and follows it; false (and no path) when none is found or the
     // agent is switched off. A partial path is followed as far as it goes.
@@ -71,6 +75,8 @@ private:
     float currentSpeed_ = 0.0f;
     glm::vec3 velocity_{0.0f};
     glm::vec3 destination_{0.0f};
+    glm::vec3 target_{0.0f};  // the destination asked for, which a partial path falls short of
+    float sinceRepath_ = 0.0f;
     bool warnedOff_ = false;  // one log line per stretch of being switched off
 };
 

@@ -87,7 +87,11 @@ void PointerRouter::ProcessInput() {
         c->RefreshLayout();
     std::vector<Queued> batch;
     batch.swap(queue_);
+    const bool accepting = acceptingInput();
     for (const Queued& q : batch) {
+        // With input off, a press, move or scroll is dropped; a release still lets go.
+        if (!accepting && q.kind != Kind::Up)
+            continue;
         switch (q.kind) {
             case Kind::Down:
                 Down(q.pointerId, q.position);

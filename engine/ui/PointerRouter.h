@@ -68,6 +68,13 @@ public:
     // Input phase: lays out the canvases, then dispatches the queued events.
     void ProcessInput() override;
 
+    // Whether presses are dispatched: always in a scene without an EventSystem, else only while
+    // one is on. Releases of fingers already down are always dispatched.
+    bool acceptingInput() const { return liveEventSystems_ == 0 || eventSystems_ > 0; }
+    // Used by EventSystem when it is made or destroyed, and when it goes on or off.
+    void EventSystemLives(bool alive) { liveEventSystems_ += alive ? 1 : -1; }
+    void EventSystemOn(bool on) { eventSystems_ += on ? 1 : -1; }
+
     // Used by Canvas when it starts or stops drawing.
     void AddCanvas(Canvas* canvas);
     void RemoveCanvas(Canvas* canvas);
@@ -98,6 +105,8 @@ private:
     std::vector<Queued> queue_;
     std::map<int, Pointer> pointers_;
     std::vector<Canvas*> canvases_;  // enabled root canvases, in the order they were enabled
+    int eventSystems_ = 0;           // on
+    int liveEventSystems_ = 0;       // made and not yet destroyed
 };
 
 }  // namespace engine

@@ -46,6 +46,10 @@ public:
     FontStyle fontStyle = FontStyle::Normal;
     bool richText = true;
 
+    // How much larger than asked every text is drawn (the player's text size setting, 1 as
+    // made); the frontend multiplies each font size by it.
+    static inline float sizeScale = 1.0f;
+
     // The runs to draw; a Bold font style makes every run bold.
     std::vector<TextRun> Runs() const;
     // The text as the player reads it, without tags.

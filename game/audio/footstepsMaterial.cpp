@@ -1,6 +1,7 @@
 #include "game/audio/footstepsMaterial.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/Transform.h"
 
 namespace game {
@@ -16,7 +17,7 @@ void footstepsMaterial::Show(bool on) {
 
 engine::Routine footstepsMaterial::Blink() {
     for (;;) {
-        time = std::uniform_real_distribution<float>(1.0f, 1.5f)(random_);
+        time = engine::Random::Range(1.0f, 1.5f);
         Show(true);
         co_await engine::wait_seconds(time);
         Show(false);

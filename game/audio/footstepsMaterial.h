@@ -4,7 +4,6 @@
 // random `time` between 1 and 1.5 seconds each round, so neighbouring trails drift apart.
 #pragma once
 
-#include <random>
 
 #include "engine/Routine.h"
 #include "engine/World.h"
@@ -21,7 +20,6 @@ private:
     engine::Routine Blink();
     void Show(bool on);
 
-    std::minstd_rand random_{std::random_device{}()};
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/audio/AudioListener.h"
@@ -12,12 +13,15 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Main_Audio.h"
+#include "game/core/ISHomeLevel.h"
 #include "game/core/LevelManager.h"
 #include "game/core/PrefKeys.h"
+#include "game/core/Recipe_Seletctor.h"
 #include "game/core/Singleton.h"
 #include "game/services/AdsRespnseHandle.h"
 #include "game/services/Analytics_Mediator.h"
 #include "game/services/ReviewManagerHandle.h"
+#include "game/ui/UI_Handler_MainMenu.h"
 
 namespace game {
 
@@ -37,6 +41,16 @@ bool AsksForReview(int levelIndex) {
         default:
             return false;
     }
+}
+
+// The recipe of the kitchen level being played, or nullptr outside the kitchen.
+const Recipe_Seletctor* CookedRecipe() {
+    LevelManager* levels = LevelManager::Instance();
+    engine::GameObject* root = levels ? levels->currentLevel : nullptr;
+    const ISHomeLevel* flags = root ? root->GetComponent<ISHomeLevel>() : nullptr;
+    if (!flags || flags->IsHomeLevel)
+        return nullptr;
+    return root->GetComponent<Recipe_Seletctor>();
 }
 
 void Missing(std::string_view step, std::string_view field) {
@@ -100,6 +114,9 @@ void GamePlayManager::success() {
     // Only finishing the highest unlocked level opens a new one; replays unlock nothing.
     if (j < TotalLevels() && levelNo == j)
         PlayerPrefs::SetInt(PrefKeys::unlockedMax, levelNo + 1);
+    // A dish delivered opens the next recipe in the cooking menu too.
+    if (const Recipe_Seletctor* cooked = CookedRecipe())
+        UI_Handler_MainMenu::Recipe_Delivered(cooked->_Recipe);
 
     if (!footstepsAudio)
         return Missing("success", "footstepsAudio");
@@ -125,7 +142,7 @@ void GamePlayManager::success() {
 engine::Routine GamePlayManager::waitForAd() {
     co_await engine::wait_seconds(0.1);
     if (AdsRespnseHandle* ads = AdsRespnseHandle::Instance()) {
-        if (ads->isInsterstitialAdLoaded())
+        if (ads->isInsterstitialAdLoaded)
             ads->ShowInterstitialAd();
         else
             ads->LoadInterstitialAd();

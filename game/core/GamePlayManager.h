@@ -3,9 +3,10 @@
 // Every level reports its end through `success`: it unlocks the next level when the finished
 // one was the highest unlocked, shows the success dialogue, swaps the ambience for the success
 // jingle (with the time the level took, paused time left out), and a tenth of a second later asks
-// for an interstitial, maybe a store review, and reports the level to analytics. The dialogue's
-// next button (`nextLevel`) stores the next index and reloads the gameplay scene behind the loading
-// panel, or goes back to the menu after the last level. Pausing is the time scale: 0 paused, 1
+// for an interstitial, maybe a store review, and reports the level to analytics; a kitchen level
+// also opens the next recipe of the cooking menu. The dialogue's next button (`nextLevel`) stores
+// the next index and reloads the gameplay scene behind the loading panel, or goes back to the menu
+// after the last level. Pausing is the time scale: 0 paused, 1
 // running.
 //
 // The managers it calls (ads, review, analytics, sounds) are looked up lazily and skipped when

@@ -52,4 +52,16 @@ inline constexpr char Consent[] = "Consent";
 inline constexpr char load[] = "load";
 inline constexpr char show[] = "show";
 
+// int, missing until asked: 1 the player accepted personalised ads, 0 declined (the desktop ad
+// network keeps it; the settings panel changes it).
+inline constexpr char Ads_Consent[] = "Ads_Consent";
+// int percentages of the settings panel, each missing until first changed.
+// Music and effects volume, 0 to 100 (100 as made).
+inline constexpr char Music_Volume[] = "Music_Volume";
+inline constexpr char Effects_Volume[] = "Effects_Volume";
+// How fast a drag turns the view, 50 to 200 (100 as made).
+inline constexpr char Look_Sensitivity[] = "Look_Sensitivity";
+// How large texts are drawn, 100 to 130 (100 as made).
+inline constexpr char Text_Size[] = "Text_Size";
+
 }  // namespace game::PrefKeys

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Joystick.h"
 #include "engine/ui/TouchField.h"
@@ -90,8 +91,8 @@ void Controller_Marger::PlayFootStepAudio() {
         m_AudioSource->PlayOneShot(m_FootstepSounds[0]);
         return;
     }
-    std::uniform_int_distribution<size_t> pick(1, m_FootstepSounds.size() - 1);
-    const size_t n = pick(rng_);
+    const size_t n = 1 + static_cast<size_t>(
+                             engine::Random::Range(static_cast<int>(m_FootstepSounds.size()) - 1));
     m_AudioSource->PlayOneShot(m_FootstepSounds[n]);
     std::swap(m_FootstepSounds[n], m_FootstepSounds[0]);
 }

@@ -15,7 +15,6 @@
 #pragma once
 
 #include <cstdint>
-#include <random>
 #include <vector>
 
 #include "engine/World.h"
@@ -57,7 +56,6 @@ public:
     // Plays a random clip other than the last one once on m_AudioSource.
     void PlayFootStepAudio();
     // Reseeds the footstep picker (tests and bots want a known sequence).
-    void SetSeed(std::uint32_t seed) { rng_.seed(seed); }
 
     void VisitReferences(engine::ReferenceVisitor& v) override;
 
@@ -65,7 +63,6 @@ private:
     bool Frozen() const;
     void PublishLook();
 
-    std::mt19937 rng_{std::random_device{}()};
     bool warnedMissing_ = false;
 };
 

@@ -18,6 +18,7 @@
 #include "game/interaction/Openable_Behavioue.h"
 #include "game/interaction/Pick_Drop_CustomAnimator.h"
 #include "game/interaction/Receive_item_Behaviour.h"
+#include "game/tutorial/item_Interactable.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
 
@@ -206,8 +207,10 @@ void GameManager::Drop_Item(engine::GameObject* This_Item, engine::Transform* Th
 
 void GameManager::Unlocking_Door(engine::GameObject* /*this_Button*/) {
     if (Current_Hit_Item && Current_Hit_Item->CompareTag("Interact_Able")) {
-        // The recipe screen ("LED") belongs to the coffee tutorial. Other interactables run
-        // item_Interactable.Call_Item_Event, which this build does not have yet.
+        // The recipe screen ("LED") belongs to the coffee tutorial.
+        if (Current_Hit_Item->name != "LED")
+            if (auto* relay = Current_Hit_Item->GetComponent<item_Interactable>())
+                relay->Call_Item_Event();
         return;
     }
     if (_Openable_Behavioue && !_Openable_Behavioue->Is_Locked) {

@@ -11,6 +11,10 @@ void InvokeWithDelay::OnEnable() {
         Invoke("Invoke_Delay", DelayTime);
 }
 
+void InvokeWithDelay::OnDisable() {
+    CancelInvoke("Invoke_Delay");
+}
+
 void InvokeWithDelay::Invoke_Delay() {
     _event.Invoke();
 }

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
+#include "game/tutorial/Tutorial_Refrences.h"
 #include "game/ui/UI_Handler.h"
 
 namespace game {
@@ -33,8 +34,9 @@ void Recipe_Manager::Start_New_Recipe(Recipe _This_Recipe) {
         return;
     }
     _Tutorial_ref->SetActive(true);
-    // The cooking tutorial's index -1 setup (HUD controls hidden for a new player) goes here
-    // once the tutorial component exists.
+    // A new cook starts with the controls hidden until the tutorial shows them.
+    if (Tutorial_Refrences* hints = Tutorial_Refrences::Instance())
+        hints->Tutorial_Based_On_Index(-1.0f);
 }
 
 void Recipe_Manager::Make_LED_Screen_Glow(bool Activate) {

@@ -6,15 +6,18 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animator.h"
 #include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/controllers/ThirdPersonController.h"
 #include "engine/physics/Collider.h"
 #include "game/core/StepName.h"
+#include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/Item_Manager.h"
 #include "game/interaction/Pick_Drop_CustomAnimator.h"
 #include "game/interaction/Utensils_Refrences.h"
+#include "game/recipes/Timer_Scripts.h"
 #include "game/ui/Objective_Counter.h"
 #include "game/ui/Objective_FewSec.h"
 #include "game/ui/UI_Handler.h"
@@ -70,6 +73,7 @@ void Recipe_Script::Start() {
         return;
     }
     _Utensils_Refrences->_All_Utensils.Update_State_of_Utensils();
+    Before_Hand_Slots();
     auto* hand = GetComponentInParent<Item_Manager>();
     if (!hand) {
         Missing("an Item_Manager on the recipe object");
@@ -158,6 +162,81 @@ bool Recipe_Script::Missing(const char* what, Where at) const {
     engine::LogError("RECIPE: {} stops at {}: {} is missing", name(), StepName(at.function_name()),
                      what);
     return false;
+}
+
+bool Recipe_Script::Glow_On(engine::GameObject* obj, Where at) {
+    auto* glow = obj ? obj->GetComponent<GlowingMaterial_Setting_Cooking>() : nullptr;
+    if (!glow)
+        return Missing("a glow", at);
+    glow->Add_Glowing();
+    return true;
+}
+
+bool Recipe_Script::Glow_Off(engine::GameObject* obj, Where at) {
+    auto* glow = obj ? obj->GetComponent<GlowingMaterial_Setting_Cooking>() : nullptr;
+    if (!glow)
+        return Missing("a glow", at);
+    glow->Remove_Glowing();
+    return true;
+}
+
+bool Recipe_Script::Put_Down_At(engine::GameObject* item, const engine::Transform* pose, Where at) {
+    if (!Switch_On(item, at))
+        return false;
+    auto* flight = item->GetComponent<Pick_Drop_CustomAnimator>();
+    if (!flight || !pose)
+        return Missing("a pick and drop flight or the pose to put it down at", at);
+    flight->Drop_item_Anim(pose);
+    return true;
+}
+
+bool Recipe_Script::Return_For_Good(engine::GameObject* item, Where at) {
+    if (!Switch_On(item, at))
+        return false;
+    auto* flight = item->GetComponent<Pick_Drop_CustomAnimator>();
+    if (!flight)
+        return Missing("a pick and drop flight", at);
+    flight->Drop_item_Anim(flight->Orignal_Pos);
+    return Collider_Off(item, at);
+}
+
+bool Recipe_Script::Animator_On(engine::Animator* animator, Where at) {
+    if (!animator)
+        return Missing("an animation state machine", at);
+    animator->SetEnabled(true);
+    return true;
+}
+
+bool Recipe_Script::Ready_Delivery(Where at) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->_Delivery_Receiver || !Delivery_Taker_Obj)
+        return Missing("the delivery window or Delivery_Taker_Obj", at);
+    hub->_Delivery_Receiver->Delivery_Ready(Delivery_Taker_Obj);
+    return true;
+}
+
+bool Recipe_Script::Place_Delivery(engine::GameObject* dish, Where at) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->_Delivery_Receiver || !dish)
+        return Missing("the delivery window or the dish", at);
+    hub->_Delivery_Receiver->Delivery_Placed(dish);
+    return true;
+}
+
+Timer_Scripts* Recipe_Script::Cooking_Timer(Where at) {
+    GameManager* hub = GameManager::Instance();
+    if (!hub || !hub->_UI_Handler || !hub->_UI_Handler->_Timer_Scripts) {
+        Missing("the cooking timer", at);
+        return nullptr;
+    }
+    return hub->_UI_Handler->_Timer_Scripts;
+}
+
+engine::EventList* Recipe_Script::First_Entry(engine::GameObject* item, Flight_Lists lists) {
+    auto* flight = item ? item->GetComponent<Pick_Drop_CustomAnimator>() : nullptr;
+    if (!flight || (flight->*lists).empty())
+        return nullptr;
+    return &(flight->*lists).front();
 }
 
 }  // namespace game

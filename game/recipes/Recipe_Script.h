@@ -16,15 +16,22 @@
 #include <source_location>
 #include <string>
 
+#include <vector>
+
 #include "engine/Component.h"
+#include "engine/EventList.h"
+#include "engine/Object.h"
 
 namespace engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace engine
 
 namespace game {
 
+class Pick_Drop_CustomAnimator;
+class Timer_Scripts;
 class Utensils_Refrences;
 
 // Whether the look camera shows the help layer during a recipe.
@@ -74,6 +81,37 @@ protected:
     bool Show(const std::string& text, Where at = Where::current());
     // Logs that the calling step lacks `what` and returns false.
     bool Missing(const char* what, Where at = Where::current()) const;
+    // Adds or removes the glow of `obj` without touching its collider.
+    bool Glow_On(engine::GameObject* obj, Where at = Where::current());
+    bool Glow_Off(engine::GameObject* obj, Where at = Where::current());
+    // Switches `item` on and flies it to `pose` (where it stays).
+    bool Put_Down_At(engine::GameObject* item, const engine::Transform* pose,
+                     Where at = Where::current());
+    // Switches `item` on, flies it back to the place it had when the scene started and turns
+    // its collider off, so it cannot be used again.
+    bool Return_For_Good(engine::GameObject* item, Where at = Where::current());
+    // Enables (or disables) an animation state machine a step starts.
+    bool Animator_On(engine::Animator* animator, Where at = Where::current());
+    // The delivery window takes the dish at Delivery_Taker_Obj / the dish is placed there.
+    bool Ready_Delivery(Where at = Where::current());
+    bool Place_Delivery(engine::GameObject* dish, Where at = Where::current());
+    // The HUD's cooking timer, or nullptr (logged) when the kitchen has none.
+    Timer_Scripts* Cooking_Timer(Where at = Where::current());
+    // Entry 0 of an item's Picked_Event or Drop_Event: where run-time steps are bound.
+    using Flight_Lists = std::vector<engine::EventList> Pick_Drop_CustomAnimator::*;
+    static engine::EventList* First_Entry(engine::GameObject* item, Flight_Lists lists);
+
+    // Adds a run-time listener to `list` that calls `step` for as long as `recipe` exists.
+    template <class T>
+    static engine::ListenerId Bind_Step(engine::EventList& list, T* recipe, void (T::*step)()) {
+        return list.AddListener([self = engine::Ref<T>(recipe), step] {
+            if (T* r = self.get())
+                (r->*step)();
+        });
+    }
+
+    // Runs in the first frame between applying the utensil states and taking the hand slots.
+    virtual void Before_Hand_Slots() {}
 
 private:
     Help_Layer help_;

@@ -4,12 +4,10 @@
 
 #include "engine/EventList.h"
 #include "engine/GameObject.h"
-#include "engine/Object.h"
 #include "engine/Transform.h"
 #include "engine/animation/Animator.h"
 #include "engine/controllers/Rotator.h"
 #include "game/interaction/Custom_Animator.h"
-#include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/Openable_Behavioue.h"
@@ -18,25 +16,6 @@
 namespace game {
 
 namespace {
-
-using Step = void (Scrambled_Eggs::*)();
-using Flight_Lists = std::vector<engine::EventList> Pick_Drop_CustomAnimator::*;
-
-// Adds a run-time listener that calls `step`, for as long as the recipe exists.
-void Bind(engine::EventList& list, Scrambled_Eggs* recipe, Step step) {
-    list.AddListener([self = engine::Ref<Scrambled_Eggs>(recipe), step] {
-        if (Scrambled_Eggs* r = self.get())
-            (r->*step)();
-    });
-}
-
-// Entry 0 of an item's Picked_Event or Drop_Event: where run-time steps are bound.
-engine::EventList* First_Entry(engine::GameObject* item, Flight_Lists lists) {
-    auto* flight = item ? item->GetComponent<Pick_Drop_CustomAnimator>() : nullptr;
-    if (!flight || (flight->*lists).empty())
-        return nullptr;
-    return &(flight->*lists).front();
-}
 
 // The main camera's object, which the stove close-up replaces for a moment.
 engine::GameObject* Main_Camera_Object() {
@@ -116,8 +95,8 @@ void Scrambled_Eggs::Egg_011_FryingPan_Placed_On_Stove() {
         Missing("the knob's Custom_Animator or Openable_Behavioue");
         return;
     }
-    Bind(knob->Action_Event, this, &Scrambled_Eggs::Egg_012_Stove_Button_Activated);
-    Bind(press->Open_Behaviour, this, &Scrambled_Eggs::Egg_0111_Interacted_With_Stove_Button);
+    Bind_Step(knob->Action_Event, this, &Scrambled_Eggs::Egg_012_Stove_Button_Activated);
+    Bind_Step(press->Open_Behaviour, this, &Scrambled_Eggs::Egg_0111_Interacted_With_Stove_Button);
 }
 
 void Scrambled_Eggs::Egg_0111_Interacted_With_Stove_Button() {
@@ -332,7 +311,7 @@ void Scrambled_Eggs::Egg_071_Plate_Placed() {
         Missing("the salt's first Picked_Event entry");
         return;
     }
-    Bind(*picked, this, &Scrambled_Eggs::Egg_072_Salt_Picked);
+    Bind_Step(*picked, this, &Scrambled_Eggs::Egg_072_Salt_Picked);
 }
 
 void Scrambled_Eggs::Egg_072_Salt_Picked() {
@@ -345,7 +324,7 @@ void Scrambled_Eggs::Egg_072_Salt_Picked() {
         Missing("the salt's first Drop_Event entry");
         return;
     }
-    Bind(*dropped, this, &Scrambled_Eggs::Egg_0721_Salt_Add_To_Plate);
+    Bind_Step(*dropped, this, &Scrambled_Eggs::Egg_0721_Salt_Add_To_Plate);
 }
 
 void Scrambled_Eggs::Egg_0721_Salt_Add_To_Plate() {
@@ -373,7 +352,7 @@ void Scrambled_Eggs::Egg_0723_Done_Adding_Salt() {
         Missing("the pepper's first Picked_Event entry");
         return;
     }
-    Bind(*picked, this, &Scrambled_Eggs::Egg_073_Pepper_Picked);
+    Bind_Step(*picked, this, &Scrambled_Eggs::Egg_073_Pepper_Picked);
 }
 
 void Scrambled_Eggs::Egg_073_Pepper_Picked() {
@@ -386,7 +365,7 @@ void Scrambled_Eggs::Egg_073_Pepper_Picked() {
         Missing("the pepper's first Drop_Event entry");
         return;
     }
-    Bind(*dropped, this, &Scrambled_Eggs::Egg_0731_Pepper_Add_To_Plate);
+    Bind_Step(*dropped, this, &Scrambled_Eggs::Egg_0731_Pepper_Add_To_Plate);
 }
 
 void Scrambled_Eggs::Egg_0731_Pepper_Add_To_Plate() {
@@ -421,23 +400,12 @@ void Scrambled_Eggs::Egg_0734_Done_Adding_Pepper() {
 // --- delivery
 
 void Scrambled_Eggs::Egg_08_Finally_Plate_Picked_For_Delivery() {
-    if (!Show("Deliver the scrambled eggs to the delivery window."))
-        return;
-    GameManager* hub = GameManager::Instance();
-    if (!hub || !hub->_Delivery_Receiver || !Delivery_Taker_Obj) {
-        Missing("the delivery window or Delivery_Taker_Obj");
-        return;
-    }
-    hub->_Delivery_Receiver->Delivery_Ready(Delivery_Taker_Obj);
+    if (Show("Deliver the scrambled eggs to the delivery window."))
+        Ready_Delivery();
 }
 
 void Scrambled_Eggs::Egg_081_Place_Delivery() {
-    GameManager* hub = GameManager::Instance();
-    if (!hub || !hub->_Delivery_Receiver || !Egg_Plate) {
-        Missing("the delivery window or Egg_Plate");
-        return;
-    }
-    hub->_Delivery_Receiver->Delivery_Placed(Egg_Plate);
+    Place_Delivery(Egg_Plate);
 }
 
 void Scrambled_Eggs::VisitReferences(engine::ReferenceVisitor& v) {

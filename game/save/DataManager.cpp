@@ -117,8 +117,9 @@ std::string DataManager::ReadFromFile(const std::string& FileName) {
 
 bool DataManager::Is_File_Exist(const std::string& FileName) {
     const bool exists = engine::Files::Exists(FileName);
-    engine::LogError("SAVE: Path {} {}", engine::EscapeControl(FileName),
-                     exists ? "exist" : "Doesn't exist");
+    // A plain line: every start asks, and a first start's missing file is no failure.
+    engine::Log("SAVE: Path {} {}", engine::EscapeControl(FileName),
+                exists ? "exist" : "Doesn't exist");
     return exists;
 }
 

@@ -42,6 +42,7 @@ public:
     engine::Status WriterToFile(const std::string& FileName, const std::string& json);
     // The file's whole text; empty (with one error line) when it is missing or unreadable.
     std::string ReadFromFile(const std::string& FileName);
+    // Whether `FileName` exists (logged either way).
     bool Is_File_Exist(const std::string& FileName);
     // Deletes FileName + ".txt" when present.
     void Remove_Item_Permanently(const std::string& FileName);

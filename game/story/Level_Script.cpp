@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Transform.h"
+#include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/audio/Main_Audio.h"
 #include "game/core/GamePlayManager.h"
@@ -51,7 +53,12 @@ referenceManager* Level_Script::Hub(Where at) const {
     return hub;
 }
 
-bool Level_Script::Text(std::string_view text, Where at) {
+bool Level_Script::Objective_Panel(engine::GameObject*& panel, engine::Text*& label, Where at) {
+    if (ownPanel && ownText) {
+        panel = ownPanel;
+        label = ownText;
+        return true;
+    }
     referenceManager* hub = Hub(at);
     if (!hub)
         return false;
@@ -59,42 +66,47 @@ bool Level_Script::Text(std::string_view text, Where at) {
         return Missing("referenceManager.dialogueText", at);
     if (!hub->instructionsPanel)
         return Missing("referenceManager.instructionsPanel", at);
-    hub->dialogueText->text = std::string(text);
-    hub->instructionsPanel->SetActive(true);
+    panel = hub->instructionsPanel;
+    label = hub->dialogueText;
+    return true;
+}
+
+void Level_Script::Count(std::string_view text, engine::GameObject* panel) {
     if (text != lastObjective_) {
         lastObjective_ = std::string(text);
         ++objectiveNumber_;
     }
-    if (auto* counter = hub->instructionsPanel->GetComponent<Objective_Counter>())
+    if (auto* counter = panel->GetComponent<Objective_Counter>())
         counter->Show_Count(objectiveNumber_, Objective_Count);
+}
+
+bool Level_Script::Text(std::string_view text, Where at) {
+    engine::GameObject* panel = nullptr;
+    engine::Text* label = nullptr;
+    if (!Objective_Panel(panel, label, at))
+        return false;
+    label->text = std::string(text);
+    panel->SetActive(true);
+    Count(text, panel);
     return true;
 }
 
 bool Level_Script::Retext(std::string_view text, Where at) {
-    referenceManager* hub = Hub(at);
-    if (!hub)
+    engine::GameObject* panel = nullptr;
+    engine::Text* label = nullptr;
+    if (!Objective_Panel(panel, label, at))
         return false;
-    if (!hub->dialogueText)
-        return Missing("referenceManager.dialogueText", at);
-    if (!hub->instructionsPanel)
-        return Missing("referenceManager.instructionsPanel", at);
-    hub->dialogueText->text = std::string(text);
-    if (text != lastObjective_) {
-        lastObjective_ = std::string(text);
-        ++objectiveNumber_;
-    }
-    if (auto* counter = hub->instructionsPanel->GetComponent<Objective_Counter>())
-        counter->Show_Count(objectiveNumber_, Objective_Count);
+    label->text = std::string(text);
+    Count(text, panel);
     return true;
 }
 
 bool Level_Script::Panel_Off(Where at) {
-    referenceManager* hub = Hub(at);
-    if (!hub)
+    engine::GameObject* panel = nullptr;
+    engine::Text* label = nullptr;
+    if (!Objective_Panel(panel, label, at))
         return false;
-    if (!hub->instructionsPanel)
-        return Missing("referenceManager.instructionsPanel", at);
-    hub->instructionsPanel->SetActive(false);
+    panel->SetActive(false);
     return true;
 }
 
@@ -232,6 +244,40 @@ bool Level_Script::Body_And_Camera(bool on, Where at) {
         return Missing("referenceManager.thirdPersonCam", at);
     hub->thirdPerson->SetActive(on);
     hub->thirdPersonCam->SetActive(on);
+    return true;
+}
+
+bool Level_Script::Camera(bool on, Where at) {
+    referenceManager* hub = Hub(at);
+    if (!hub)
+        return false;
+    if (!hub->thirdPersonCam)
+        return Missing("referenceManager.thirdPersonCam", at);
+    hub->thirdPersonCam->SetActive(on);
+    return true;
+}
+
+bool Level_Script::Take_Material(engine::GameObject* item,
+                                 const std::shared_ptr<engine::Material>& material, Where at) {
+    if (!item)
+        return Missing("an item to paint", at);
+    if (!material)
+        return Missing("the material for '" + item->name + "'", at);
+    // A part drawn only by its glow (no material of its own) stays that way.
+    for (engine::MeshRenderer* r : item->GetComponentsInChildren<engine::MeshRenderer>(true))
+        if (!r->materials.empty())
+            r->materials.front() = material;
+    return true;
+}
+
+bool Level_Script::Play_Clip(engine::Animation* player, const engine::AnimationClipPtr& clip,
+                             Where at) {
+    if (!player)
+        return Missing("a clip player", at);
+    if (!clip)
+        return Missing("the clip for '" + player->name() + "'", at);
+    player->AddClip(clip, clip->name);
+    player->Play(clip->name);
     return true;
 }
 

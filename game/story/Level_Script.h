@@ -15,10 +15,14 @@
 #include <string_view>
 
 #include "engine/Component.h"
+#include "engine/animation/AnimationClip.h"
+#include "engine/render/Material.h"
 #include "game/story/PickObject.h"
 
 namespace engine {
+class Animation;
 class GameObject;
+class Text;
 class Transform;
 }  // namespace engine
 
@@ -41,8 +45,6 @@ protected:
     // --- The step vocabulary.
     // Text: the objective into the panel, the panel on.
     bool Text(std::string_view text, Where at = Where::current());
-    // The text becomes: the objective changes and the panel stays as it is.
-    bool Retext(std::string_view text, Where at = Where::current());
     // Panel off.
     bool Panel_Off(Where at = Where::current());
     // Arm X as engage / pickable / interactable -> step: component on, collider on, tag, glow,
@@ -75,6 +77,16 @@ protected:
     bool Controls(bool on, Where at = Where::current());
     // Body position := T's position; camera rotation := T's rotation.
     bool Place_At(const engine::Transform* t, Where at = Where::current());
+    // The camera (the hub's thirdPersonCam) alone on or off.
+    bool Camera(bool on, Where at = Where::current());
+    // The objective changes on the panel as it stands (shown or not); it counts as the next.
+    bool Retext(std::string_view text, Where at = Where::current());
+    // X takes material M: every mesh of X and below it is drawn with `material`.
+    bool Take_Material(engine::GameObject* item, const std::shared_ptr<engine::Material>& material,
+                       Where at = Where::current());
+    // A clip player plays `clip` from its start.
+    bool Play_Clip(engine::Animation* player, const engine::AnimationClipPtr& clip,
+                   Where at = Where::current());
     // Logs that the calling step lacks `what` and returns false.
     bool Missing(std::string_view what, Where at = Where::current()) const;
 
@@ -85,7 +97,15 @@ protected:
         return [self, step] { (self->*step)(); };
     }
 
+    // A level with an objective panel of its own: Text and Panel_Off use these when set.
+    engine::GameObject* ownPanel = nullptr;
+    engine::Text* ownText = nullptr;
+
 private:
+    // The panel and its text, the level's own when set; false (logged) without them.
+    bool Objective_Panel(engine::GameObject*& panel, engine::Text*& label, Where at);
+    void Count(std::string_view text, engine::GameObject* panel);
+
     int objectiveNumber_ = 0;
     std::string lastObjective_;
 };

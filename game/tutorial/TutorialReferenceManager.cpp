@@ -14,6 +14,8 @@ void TutorialReferenceManager::VisitReferences(engine::ReferenceVisitor& v) {
     v.Optional("lookAroundTutorial", lookAroundTutorial);
     v.Optional("joyButtonActionTutorial", joyButtonActionTutorial);
     v.Optional("lookAroundMovementLock", lookAroundMovementLock);
+    v.Optional("joyStickMovementLock", joyStickMovementLock);
+    v.Optional("actionButtonMovementLock", actionButtonMovementLock);
 }
 
 }  // namespace game

@@ -23,6 +23,9 @@ public:
     engine::GameObject* joyButtonActionTutorial = nullptr;
     // Covers the look area; catching touches while the look-around tutorial shows.
     engine::Image* lookAroundMovementLock = nullptr;
+    // Cover the stick and the action button while their parts of the tutorial wait.
+    engine::GameObject* joyStickMovementLock = nullptr;
+    engine::GameObject* actionButtonMovementLock = nullptr;
 
     ~TutorialReferenceManager() override;
 

@@ -47,6 +47,9 @@ public:
     engine::GameObject* JoyStick = nullptr;
     engine::GameObject* DragField = nullptr;
     engine::GameObject* Pause_Button = nullptr;
+    // The play controls and the action buttons, as the coffee tutorial shows and hides them.
+    engine::GameObject* FPS_Control_Panel = nullptr;
+    engine::GameObject* Interation_Panel = nullptr;
 
     engine::GameObject* Open_Button = nullptr;
     engine::GameObject* Close_Button = nullptr;

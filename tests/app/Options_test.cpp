@@ -34,9 +34,21 @@ TEST(Options, NumbersAreDecimalOnly) {
         EXPECT_EQ(out.options->frames, c.frames);
     }
     const std::vector<std::string> bad[] = {
-        {"--level", "0x0e"}, {"--level", "0o16"}, {"--level", "0b1110"},       {"--level", "+14"},
-        {"--level", "14 "},  {"--level", "1e1"},  {"--frames", "0x10"},        {"--frames", "0"},
-        {"--frames", ""},    {"--level", ""},     {"--frames", "99999999999"},
+        {"--level", "0x0e"},
+        {"--level", "0o16"},
+        {"--level", "0b1110"},
+        {"--level", "+14"},
+        {"--level", "14 "},
+        {"--level", "1e1"},
+        {"--frames", "0x10"},
+        {"--frames", "0"},
+        {"--frames", ""},
+        {"--level", ""},
+        {"--frames", "99999999999"},
+        {"--seed", "-1"},
+        {"--seed", "0x10"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", ""},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0] + " '" + args[1] + "'");
@@ -45,6 +57,12 @@ TEST(Options, NumbersAreDecimalOnly) {
         EXPECT_EQ(out.exitCode, 2);
         EXPECT_NE(out.message.find("decimal"), std::string::npos) << out.message;
     }
+}
+
+TEST(Options, ASeedIsKeptExactlyAndNoneMeansTheClock) {
+    EXPECT_FALSE(Parse({"--headless"}).options->seed);
+    EXPECT_EQ(Parse({"--seed", "18446744073709551615"}).options->seed, 18446744073709551615ull);
+    EXPECT_EQ(Parse({"--seed", "007"}).options->seed, 7u);
 }
 
 // --level counts as the level grid does, from 1; the index inside stays 0-based.
@@ -60,8 +78,11 @@ TEST(Options, LevelNumbersCountFromOne) {
         {{"--level", "0"}, std::nullopt, "--level 0 is out of range: levels are 1 to 31"},
         {{"--level", "-1"}, std::nullopt, "--level -1 is out of range: levels are 1 to 31"},
         {{"--level", "32"}, std::nullopt, "--level 32 is out of range: levels are 1 to 31"},
-        {{"--level", "3"}, std::nullopt, "--level 3 (level3_Dishwash) is not available yet"},
-        {{"--recipe", "Coffee"}, std::nullopt, "--recipe Coffee: level 13 (Coffee_Recipie)"},
+        {{"--level", "21"}, std::nullopt, "--level 21 (ChickenCorn_Soup) is not available yet"},
+        {{"--recipe", "Coffee"}, 12, ""},
+        {{"--recipe", "Pizza_Fajita"},
+         std::nullopt,
+         "--recipe Pizza_Fajita: level 18 (Pizza_Recipe)"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.args[0] + " " + c.args[1]);
@@ -88,6 +109,18 @@ TEST(Options, EmptyDataDirIsRefused) {
     const ParseOutcome given = Parse({"--data-dir", "saves"});
     ASSERT_TRUE(given.options);
     EXPECT_EQ(given.options->dataDir, "saves");
+}
+
+TEST(Options, AnalyticsLogTakesAFileAndRefusesAnEmptyOne) {
+    for (const auto& args : {std::vector<std::string>{"--analytics-log", ""},
+                             std::vector<std::string>{"--analytics-log="}}) {
+        const ParseOutcome out = Parse(args);
+        EXPECT_EQ(out.exitCode, 2);
+        EXPECT_NE(out.message.find("--analytics-log"), std::string::npos) << out.message;
+    }
+    const ParseOutcome given = Parse({"--analytics-log", "events.jsonl"});
+    ASSERT_TRUE(given.options);
+    EXPECT_EQ(given.options->analyticsLog, "events.jsonl");
 }
 
 TEST(Options, StrayArgumentsAreListedInTheUsersOrder) {

@@ -19,6 +19,7 @@
 #include "game/core/LevelManager.h"
 #include "game/interaction/Delivery_Receiver.h"
 #include "game/interaction/GameManager.h"
+#include "game/recipes/Timer_Scripts.h"
 #include "game/ui/UI_Handler.h"
 
 namespace {
@@ -188,3 +189,27 @@ TEST_F(KitchenHud, ActionButtonsShareTheBottomRightCornerAtThumbSize) {
 }
 
 }  // namespace
+
+// A countdown restarted before its display has flown flies once, for the new countdown.
+TEST_F(KitchenHud, RestartedTimerFliesOncePerCountdown) {
+    game::Timer_Scripts* timer = hub->_UI_Handler->_Timer_Scripts;
+    ASSERT_NE(timer, nullptr);
+    int flights = 0;
+    bool flying = false;
+    auto count = [&] {
+        if (timer->Move_To_Pos && !flying)
+            ++flights;
+        flying = timer->Move_To_Pos;
+    };
+    timer->Start_timer(5.0f);
+    for (int f = 0; f < 60; ++f) {  // one second: before its fly
+        world.RunFrames(1);
+        count();
+    }
+    timer->Start_timer(5.0f);
+    for (int f = 0; f < 60 * 5; ++f) {
+        world.RunFrames(1);
+        count();
+    }
+    EXPECT_EQ(flights, 1);
+}

@@ -1,8 +1,11 @@
-// A world with the game's scenes registered, an in-memory preference store and a quiet log
-// that a test reads for error lines.
+// A world with the game's scenes registered, an in-memory preference store, a data folder of
+// its own and a quiet log that a test reads for error lines.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
 
 #include <memory>
 #include <string>
@@ -10,6 +13,7 @@
 
 #include "content/LevelTable.h"
 #include "content/scenes/Scenes.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Prefs.h"
 #include "engine/World.h"
@@ -31,8 +35,14 @@ protected:
     SceneTest() : log(engine::LogCapture::Quiet) {
         engine::Camera::screenSize = {1920.0f, 1080.0f};
         engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "dayshift-scene-XXXXXX").string();
+        EXPECT_NE(mkdtemp(pattern.data()), nullptr);
+        dataFolder = pattern;
+        engine::Files::UseFolder(dataFolder);
         RegisterScenes();
     }
+    ~SceneTest() override { std::filesystem::remove_all(dataFolder); }
 
     // Every error line logged so far.
     std::vector<std::string> Errors() const {
@@ -43,6 +53,7 @@ protected:
         return out;
     }
 
+    std::filesystem::path dataFolder;
     engine::World world;
     engine::LogCapture log;
 };

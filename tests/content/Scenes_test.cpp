@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SceneFixture.h"
 #include "content/LevelTable.h"
 #include "engine/GameObject.h"
@@ -30,10 +32,12 @@ TEST_F(Scenes, BuildListHasTheMenuThenTheGameplayScene) {
     EXPECT_EQ(engine::SceneManager::BuildIndexOf("Gameplay_2"), 1);
 }
 
+// A first start also writes the recipe lock file.
 TEST_F(Scenes, MenuBuildsAndWakesWithoutErrors) {
     world.LoadSceneImmediately(content::kMenuScene);
     world.RunFrames(3);
     EXPECT_EQ(Errors(), std::vector<std::string>{});
+    EXPECT_TRUE(std::filesystem::exists(dataFolder / "LockUnlock_Recipes_Info"));
     EXPECT_NE(engine::GameObject::Find("PlayButton"), nullptr);
 }
 
@@ -178,11 +182,11 @@ TEST_F(Menu, LevelSelectionHidesTheOverlaysUpToTheUnlockedLevel) {
 }
 
 TEST_F(Menu, UnavailableLevelSaysSoAndStaysInTheMenu) {
-    engine::PlayerPrefs::SetInt("unlockedMax", 3);
+    engine::PlayerPrefs::SetInt("unlockedMax", 21);
     OpenLevelSelection();
-    ASSERT_FALSE(content::FindLevel(2)->available);
-    Tap("Level2Button");
-    EXPECT_EQ(Message(), "Level 3 (Wash the breakfast dishes) is not playable yet.");
+    ASSERT_FALSE(content::FindLevel(20)->available);
+    Tap("Level20Button");
+    EXPECT_EQ(Message(), "Level 21 (Cook a chicken-corn soup) is not playable yet.");
     EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "MainMenu");
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("currentLevel"));
 }

@@ -1,4 +1,4 @@
-// The first two story levels played headless from the first frame to the success dialogue by the
+// The story levels at home played headless from the first frame to the success dialogue by the
 // autoplay bot, through the touch controls only, on fresh in-memory preferences.
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/PointerRouter.h"
 #include "game/core/PrefKeys.h"
+#include "tests/shared/ChoreLevels.h"
 #include "tests/shared/MorningLevels.h"
 
 namespace {
@@ -70,9 +71,14 @@ TEST_P(MorningPlaythrough, BotPlaysFromTheFirstFrameToSuccess) {
         EXPECT_NE(e.level, engine::LogLevel::Error) << e.text;
 }
 
-INSTANTIATE_TEST_SUITE_P(Morning, MorningPlaythrough,
-                         ::testing::Values(MorningLevel{0, test_shared::kLevel1Objectives, 1},
-                                           MorningLevel{1, test_shared::kLevel2Objectives, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Morning, MorningPlaythrough,
+    ::testing::Values(MorningLevel{0, test_shared::kLevel1Objectives, 1},
+                      MorningLevel{1, test_shared::kLevel2Objectives, 2},
+                      MorningLevel{2, test_shared::kDishwashObjectives, 3},
+                      MorningLevel{3, test_shared::kFeederObjectives, 4},
+                      MorningLevel{4, test_shared::kChangeClothesObjectives, 5},
+                      MorningLevel{25, test_shared::kDressChangeObjectives, 26}));
 
 // A new player's first morning on a real preference store on disk: level 1 to success, Next,
 // level 2 to success; each unlock is on disk at once.

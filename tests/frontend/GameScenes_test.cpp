@@ -2,6 +2,7 @@
 // its HUD and the glowing pan, drawn by the real renderer under Xvfb.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "content/LevelTable.h"
+#include "content/menu/TouchSize.h"
 #include "content/scenes/Scenes.h"
 #include "engine/GameObject.h"
 #include "engine/Prefs.h"
@@ -134,6 +136,33 @@ protected:
             if (engine::GameObject* found = Below(child->gameObject, name))
                 return found;
         return nullptr;
+    }
+
+    // Both pause panels carry a Settings button a finger can take, and the settings open over
+    // the level (their texts are read in the menu's window test).
+    void PauseOpensSettings(const std::string& size) {
+        const struct {
+            int level;
+            const char* pause;
+        } cases[] = {{0, "PauseButton"},
+                     {test_shared::ScrambledEggsLevel()->index, "Pause_Button"}};
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.pause);
+            engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, c.level);
+            world.LoadSceneImmediately(content::kGameplayScene);
+            Frames(30, "level.png");
+            for (const char* name : {c.pause, "SettingsButton"}) {
+                engine::GameObject* go = world.FindObject(name);
+                ASSERT_NE(go, nullptr) << name;
+                world.Service<engine::PointerRouter>().Tap(engine::PointerRouter::CenterOf(go));
+                Frames(3, ("pause-" + size + "-" + name + ".png").c_str());
+            }
+            const engine::UiRect r = engine::PointerRouter::RectOf(
+                Named("SettingsButton")->GetComponent<engine::RectTransform>());
+            const float dp = content::PixelsPerDp(glm::vec2(session->drawableSize()));
+            EXPECT_GE(std::min(r.size.x, r.size.y) / dp, content::kMinTouchDp);
+            ASSERT_NE(world.FindObject("SettingsPanel"), nullptr);
+        }
     }
 
     glm::ivec2 windowSize{1280, 720};
@@ -291,6 +320,14 @@ TEST_F(SmallGameScenesWindow, MenuAndKitchenTextsReadAt480x270) {
     world.LoadSceneImmediately(content::kGameplayScene);
     Frames(60, "kitchen-small.png");
     ExpectTextsReadable();
+}
+
+TEST_F(GameScenesWindow, PausePanelsOpenTheSettings) {
+    PauseOpensSettings("big");
+}
+
+TEST_F(SmallGameScenesWindow, PausePanelsOpenTheSettings) {
+    PauseOpensSettings("small");
 }
 
 }  // namespace

@@ -8,13 +8,53 @@
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <vector>
 
+#include "Progress.h"
 #include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
 
 namespace soak {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<std::string> ReadSave(const fs::path& dir) {
+    std::ifstream in(dir / Progress::kSaveName, std::ios::binary);
+    if (!in) {
+        return std::nullopt;
+    }
+    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+}  // namespace
+
+void CheckAfterFault(const std::string& game, const fs::path& dir, Progress& progress,
+                     const std::string& what, AfterFault& found) {
+    if (!game.empty()) {
+        if (std::string problem = StartGame(game, dir); !problem.empty()) {
+            ++found.failedStarts;
+            std::fprintf(stderr, "%s: next start failed: %s\n", what.c_str(), problem.c_str());
+        }
+    }
+    engine::LogCapture capture(engine::LogCapture::Quiet);
+    auto store = engine::SqlitePrefs::Open(dir / "prefs.db");
+    for (const auto& line : capture.Entries()) {
+        ++(line.text.find("damaged") != std::string::npos ? found.corrupt : found.failedStarts);
+        std::fprintf(stderr, "%s: %s\n", what.c_str(), line.text.c_str());
+    }
+    const auto save = ReadSave(dir);
+    const Progress::Verdict verdict = progress.Check(*store, save);
+    found.lost += verdict.lost;
+    found.garbled += verdict.garbled;
+    for (const auto& problem : verdict.problems) {
+        std::fprintf(stderr, "%s: %s\n", what.c_str(), problem.c_str());
+    }
+    progress.Settle(*store, save);
+}
 
 std::string StartGame(const std::string& game, const fs::path& dir) {
     const fs::path log = dir.parent_path() / "next-start.log";

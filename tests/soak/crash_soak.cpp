@@ -72,14 +72,6 @@ struct Ack {
     }
 }
 
-std::optional<std::string> ReadSave(const fs::path& dir) {
-    std::ifstream in(dir / Progress::kSaveName, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -95,7 +87,8 @@ int main(int argc, char** argv) {
     std::uniform_int_distribution<int> delay(0, std::stoi(flags["max-delay-ms"]) * 1000);
 
     Progress progress;
-    int corrupt = 0, lost = 0, garbled = 0, failedStarts = 0, journals = 0, temps = 0;
+    soak::AfterFault found;
+    int journals = 0, temps = 0;
     long acked = 0;
     for (int kill = 1; kill <= kills; ++kill) {
         int fds[2];
@@ -115,7 +108,7 @@ int main(int argc, char** argv) {
         int status = 0;
         waitpid(child, &status, 0);
         if (!WIFSIGNALED(status)) {
-            ++failedStarts;
+            ++found.failedStarts;
             std::fprintf(stderr, "kill %d: the writer stopped by itself (status %d)\n", kill,
                          status);
         }
@@ -140,26 +133,7 @@ int main(int argc, char** argv) {
             temps += engine::Files::IsTempName(entry.path().filename().string());
         }
 
-        if (!flags["game"].empty()) {
-            if (std::string problem = soak::StartGame(flags["game"], dir); !problem.empty()) {
-                ++failedStarts;
-                std::fprintf(stderr, "kill %d: next start failed: %s\n", kill, problem.c_str());
-            }
-        }
-        engine::LogCapture capture(engine::LogCapture::Quiet);
-        auto store = engine::SqlitePrefs::Open(dir / "prefs.db");
-        for (const auto& line : capture.Entries()) {
-            ++(line.text.find("damaged") != std::string::npos ? corrupt : failedStarts);
-            std::fprintf(stderr, "kill %d: %s\n", kill, line.text.c_str());
-        }
-        const auto save = ReadSave(dir);
-        const Progress::Verdict verdict = progress.Check(*store, save);
-        lost += verdict.lost;
-        garbled += verdict.garbled;
-        for (const auto& problem : verdict.problems) {
-            std::fprintf(stderr, "kill %d: %s\n", kill, problem.c_str());
-        }
-        progress.Settle(*store, save);
+        soak::CheckAfterFault(flags["game"], dir, progress, "kill " + std::to_string(kill), found);
         if (kill % 100 == 0) {
             std::printf("... %d kills\n", kill);
             std::fflush(stdout);
@@ -168,9 +142,10 @@ int main(int argc, char** argv) {
     std::printf(
         "crash soak: %d kills, %d corrupt, %d lost, %d garbled, %d failed next starts "
         "(%ld writes acknowledged; %d kills left a journal, %d a temp file)\n",
-        kills, corrupt, lost, garbled, failedStarts, acked, journals, temps);
+        kills, found.corrupt, found.lost, found.garbled, found.failedStarts, acked, journals,
+        temps);
     if (flags["dir"].empty()) {
         fs::remove_all(work);
     }
-    return corrupt + lost + garbled + failedStarts == 0 ? 0 : 1;
+    return found.corrupt + found.lost + found.garbled + found.failedStarts == 0 ? 0 : 1;
 }

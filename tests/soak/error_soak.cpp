@@ -57,16 +57,8 @@ struct Writer {
     }
 };
 
-std::optional<std::string> ReadSave(const fs::path& dir) {
-    std::ifstream in(dir / Progress::kSaveName, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-struct Figures {
-    int runs = 0, corrupt = 0, lost = 0, garbled = 0, failedStarts = 0, silent = 0, stopped = 0;
+struct Figures : soak::AfterFault {
+    int runs = 0, silent = 0, stopped = 0;
 };
 
 // One session with store operation `storeFail` or writer call `writerFail` failing (0: none).
@@ -143,24 +135,7 @@ std::pair<int, int> Session(faults::FaultVfs& vfs, const fs::path& dir, long ste
     if (played != steps) {
         ++figures.stopped;
     }
-    if (!game.empty()) {
-        if (std::string problem = soak::StartGame(game, dir); !problem.empty()) {
-            ++figures.failedStarts;
-            std::fprintf(stderr, "%s: next start failed: %s\n", what.c_str(), problem.c_str());
-        }
-    }
-    engine::LogCapture capture(engine::LogCapture::Quiet);
-    auto store = engine::SqlitePrefs::Open(dir / "prefs.db");
-    for (const auto& line : capture.Entries()) {
-        ++(line.text.find("damaged") != std::string::npos ? figures.corrupt : figures.failedStarts);
-        std::fprintf(stderr, "%s: %s\n", what.c_str(), line.text.c_str());
-    }
-    const Progress::Verdict verdict = progress.Check(*store, ReadSave(dir));
-    figures.lost += verdict.lost;
-    figures.garbled += verdict.garbled;
-    for (const auto& problem : verdict.problems) {
-        std::fprintf(stderr, "%s: %s\n", what.c_str(), problem.c_str());
-    }
+    soak::CheckAfterFault(game, dir, progress, what, figures);
     return made;
 }
 

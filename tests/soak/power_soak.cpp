@@ -105,14 +105,6 @@ struct WriterOnDisk {
     }
 };
 
-std::optional<std::string> ReadSave(const fs::path& dir) {
-    std::ifstream in(dir / Progress::kSaveName, std::ios::binary);
-    if (!in) {
-        return std::nullopt;
-    }
-    return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,7 +126,8 @@ int main(int argc, char** argv) {
     engine::Files::UseFolder(dir);
     engine::Files::UseWriterCalls(WriterOnDisk::Calls());
     Progress progress;
-    int corrupt = 0, lost = 0, garbled = 0, failedStarts = 0, journals = 0, temps = 0;
+    soak::AfterFault found;
+    int journals = 0, temps = 0;
     long saved = 0;
     for (int cut = 1; cut <= cuts; ++cut) {
         vfs.Reset();
@@ -173,26 +166,7 @@ int main(int argc, char** argv) {
         fs::remove_all(dir);
         fs::rename(image, dir);
 
-        if (!flags["game"].empty()) {
-            if (std::string problem = soak::StartGame(flags["game"], dir); !problem.empty()) {
-                ++failedStarts;
-                std::fprintf(stderr, "cut %d: next start failed: %s\n", cut, problem.c_str());
-            }
-        }
-        engine::LogCapture capture(engine::LogCapture::Quiet);
-        auto store = engine::SqlitePrefs::Open(dir / "prefs.db");
-        for (const auto& line : capture.Entries()) {
-            ++(line.text.find("damaged") != std::string::npos ? corrupt : failedStarts);
-            std::fprintf(stderr, "cut %d: %s\n", cut, line.text.c_str());
-        }
-        const auto save = ReadSave(dir);
-        const Progress::Verdict verdict = progress.Check(*store, save);
-        lost += verdict.lost;
-        garbled += verdict.garbled;
-        for (const auto& problem : verdict.problems) {
-            std::fprintf(stderr, "cut %d: %s\n", cut, problem.c_str());
-        }
-        progress.Settle(*store, save);
+        soak::CheckAfterFault(flags["game"], dir, progress, "cut " + std::to_string(cut), found);
         if (cut % 100 == 0) {
             std::printf("... %d cuts\n", cut);
             std::fflush(stdout);
@@ -201,9 +175,9 @@ int main(int argc, char** argv) {
     std::printf(
         "power-cut soak: %d cuts, %d corrupt, %d lost, %d garbled, %d failed next starts "
         "(%ld writes reported saved; %d cuts left a journal, %d a temp file)\n",
-        cuts, corrupt, lost, garbled, failedStarts, saved, journals, temps);
+        cuts, found.corrupt, found.lost, found.garbled, found.failedStarts, saved, journals, temps);
     if (flags["dir"].empty()) {
         fs::remove_all(work);
     }
-    return corrupt + lost + garbled + failedStarts == 0 ? 0 : 1;
+    return found.corrupt + found.lost + found.garbled + found.failedStarts == 0 ? 0 : 1;
 }

@@ -222,6 +222,26 @@ TEST_F(NavMeshRoom, AgentWalksThroughTheDoorwayAndStopsAtItsStoppingDistance) {
     EXPECT_EQ(agent->velocity(), glm::vec3(0.0f));
 }
 
+TEST_F(NavMeshRoom, AgentHeldUpByAShutDoorWalksOnOnceItOpens) {
+    ASSERT_TRUE(nav().Build());
+    GameObject* walker = GameObject::Create("Walker");
+    walker->transform()->SetPosition({-3, 0, -2});
+    auto* agent = walker->AddComponent<NavMeshAgent>();
+    const glm::vec3 target(-3, 0, 2);
+    ASSERT_TRUE(agent->SetDestination(target));
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Partial);
+    // It waits at the door as long as the door stays shut.
+    for (int f = 0; f < 60 * 8; ++f)
+        world.Tick(kFrame);
+    EXPECT_LT(walker->transform()->position().z, 0.0f);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Partial);
+    OpenDoor();
+    for (int f = 0; f < 60 * 10; ++f)
+        world.Tick(kFrame);
+    EXPECT_EQ(agent->pathStatus(), NavMeshPathStatus::Complete);
+    EXPECT_NEAR(glm::distance(walker->transform()->position(), target), 0.0f, 0.05f);
+}
+
 TEST_F(NavMeshRoom, MeshIsStaleOnceTheSceneryChangesButNotWhenADoorMoves) {
     EXPECT_FALSE(nav().IsStale());  // no mesh yet
     ASSERT_TRUE(nav().Build());

@@ -32,9 +32,7 @@ using Events = std::vector<std::string>;
 // Stand-ins that record what the flow asks of the services.
 class StandInAds final : public AdsRespnseHandle {
 public:
-    bool loaded = false;
     std::vector<std::string> calls;
-    bool isInsterstitialAdLoaded() const override { return loaded; }
     void ShowInterstitialAd() override { calls.push_back("show"); }
     void LoadInterstitialAd() override { calls.push_back("load"); }
 };
@@ -154,7 +152,7 @@ TEST_F(GamePlayManagerTest, SuccessAsksForAnInterstitialATenthOfASecondLater) {
     auto* ads = engine::GameObject::Create("Ads")->AddComponent<StandInAds>();
     for (bool loaded : {true, false}) {
         ads->calls.clear();
-        ads->loaded = loaded;
+        ads->isInsterstitialAdLoaded = loaded;
         flow->success();
         world.RunSeconds(0.05);
         EXPECT_TRUE(ads->calls.empty());

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/controllers/ThirdPersonCamera.h"
@@ -55,7 +56,7 @@ protected:
         merger->m_AudioSource = feet;
         merger->m_FootstepSounds = {Clip("stepA"), Clip("stepB")};
         merger->footStep_Length = 0.4f;
-        merger->SetSeed(7);
+        engine::Random::Seed(7);
     }
     ~ControllerMargerTest() override { testkit::ResetAll(); }
 

@@ -44,6 +44,19 @@ TEST(InvokeWithDelay, EachSwitchOnSchedulesAgain) {
     EXPECT_EQ(d.raised, 2);
 }
 
+TEST(InvokeWithDelay, SwitchedOffAndOnBeforeItsTimeRaisesOnceForTheLatestSwitchOn) {
+    Delayed d(true);
+    d.Frames(2);
+    d.delay->gameObject->SetActive(false);
+    d.delay->gameObject->SetActive(true);
+    d.Frames(4);  // past the first switch-on's time
+    EXPECT_EQ(d.raised, 0);
+    d.Frames(2);
+    EXPECT_EQ(d.raised, 1);
+    d.Frames(10);
+    EXPECT_EQ(d.raised, 1);
+}
+
 TEST(InvokeWithDelay, WithoutOnStartOnlyInvokeDelayRaises) {
     Delayed d(false);
     d.Frames(10);

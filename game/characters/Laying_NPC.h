@@ -1,0 +1,13 @@
+// Laying_NPC: a crowd character who lies where it was made.
+#pragma once
+
+#include "game/characters/NPC_Base_Class.h"
+
+namespace game {
+
+class Laying_NPC final : public NPC_Base_Class {
+public:
+    void Start() override;
+};
+
+}  // namespace game
