@@ -196,6 +196,9 @@ void CribBaby(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
         story::Pickable(baby, {0.34f, 0.24f, 0.66f}, hands.ik, babyHand, nullptr, nullptr,
                         {0.0f, 0.08f, 0.0f});
     AddSkinnedGlow(baby);
+    // A plain glow made for her before she had a look lights her head now.
+    if (auto* glow = baby.go()->GetComponent<game::GlowingMaterial_Setting_WW>())
+        glow->all_Renders = baby.go()->GetComponentsInChildren<engine::MeshRenderer>(true);
 
     hub.babyCry = MakeSource(baby.transform(), "babyCry", Looping::Loop, "BabyCry");
     hub.BabyLaugh = MakeSource(baby.transform(), "BabyLaugh", Looping::Loop, "BabyLaugh");
