@@ -86,6 +86,18 @@ BENCHMARK(BM_Playthrough)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
+// The baby's morning diaper, the evening diaper, bedtime and the roast chicken, at home.
+BENCHMARK(BM_Playthrough)
+    ->ArgName("level")
+    ->Arg(5)
+    ->Arg(26)
+    ->Arg(27)
+    ->Arg(28)
+    ->Iterations(1)
+    ->Repetitions(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -3,7 +3,8 @@
 //
 // A glyph is baked at the whole pixel size it is asked for, the first time it is, so every text
 // is drawn crisp at its size, one texel to one pixel; a size keeps its glyphs until the atlas
-// is full. Each size bakes the ranges in use: ASCII, Latin-1 and the arrows U+2190..2199. The
+// is full. Each size bakes the ranges in use: ASCII, Latin-1, the arrows U+2190..2199 and the
+// dashes, curly quotes, bullet and ellipsis U+2013..2026 (the game's texts write "baby’s"). The
 // base size (kBaseSize) is always there: while the atlas is full, a new size is drawn scaled
 // from the baked size nearest to it, and at a later frame (at most once a second) the atlas is
 // emptied so the sizes in use are baked afresh. Sizes beyond kMaxPixelSize are scaled from that

@@ -84,8 +84,10 @@ Kind Sight::KindOfTag(const std::string& tag) const {
 }
 
 bool Sight::Glows(const engine::Renderer& r) const {
+    // The glow is what is drawn with the glow's shader, whatever its material is called.
     return !r.materials.empty() && r.materials.back() &&
-           r.materials.back()->name == names_.glowMaterial;
+           (r.materials.back()->name == names_.glowMaterial ||
+            r.materials.back()->shader == names_.glowMaterial);
 }
 
 void Sight::Reindex(const engine::World& world) {

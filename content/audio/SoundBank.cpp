@@ -223,6 +223,38 @@ ClipPtr Interact(std::string n) {
     });
 }
 
+// A baby's wail: two rising and falling cries with a quiver, a breath between them.
+ClipPtr BabyCry(std::string n) {
+    return Loop(std::move(n), 2.4f, kLoopPeak, [](float t) {
+        const float cry = std::fmod(t, 1.2f);
+        const float half = kTau * 0.5f;
+        const float swell = std::pow(std::sin(half * std::min(cry, 1.0f)), 2.0f);
+        // The pitch rises and falls within each cry and quivers (the phase is its integral).
+        const float phase = 480.0f * cry + 90.0f * (1.0f - std::cos(half * cry)) / half +
+                            6.0f * (1.0f - std::cos(kTau * 7.0f * cry)) / (kTau * 7.0f);
+        const float voice = std::sin(kTau * phase) + 0.45f * std::sin(2.0f * kTau * phase) +
+                            0.2f * std::sin(3.0f * kTau * phase);
+        return swell * voice * 0.6f;
+    });
+}
+
+// A baby's giggle: a run of short, bright "ha"s, each a little lower, then a pause.
+ClipPtr BabyLaugh(std::string n) {
+    return Loop(std::move(n), 1.4f, kLoopPeak, [](float t) {
+        float out = 0.0f;
+        for (int k = 0; k < 4; ++k) {
+            const float start = 0.05f + 0.19f * static_cast<float>(k);
+            const float local = t - start;
+            if (local < 0.0f || local > 0.13f)
+                continue;
+            const float pitch = 720.0f - 40.0f * static_cast<float>(k);
+            const float swell = std::pow(std::sin(kTau * 0.5f * local / 0.13f), 2.0f);
+            out += swell * (Sine(pitch, t) + 0.4f * Sine(pitch * 2.0f, t));
+        }
+        return out * 0.7f;
+    });
+}
+
 ClipPtr Brushing(std::string n) {
     return Loop(std::move(n), 1.2f, kLoopPeak, [b = Band(20, 0.7f, 0.15f)](float t) mutable {
         return b() * (0.3f + 0.7f * std::fabs(std::sin(kTau * 1.666f * t)));
@@ -473,6 +505,8 @@ const std::vector<Entry>& Catalog() {
         shot("DoorClose", [](std::string n) { return DoorSwing(std::move(n), false, false); });
         loop("Brushing", Brushing);
         loop("Washing", Washing);
+        loop("BabyCry", BabyCry);
+        loop("BabyLaugh", BabyLaugh);
         loop("ClockTicking", Ticking);
         loop("Pouring", Pouring);
         loop("Footsteps", Footsteps);

@@ -35,6 +35,14 @@ bool BuildStoryLevel(std::string_view script, engine::GameObject& root) {
         BuildDaycareToHome(root);
     else if (script == "BackFromWork")
         BuildBackFromWork(root);
+    else if (script == "Level6_DiaperChange")
+        BuildLevel6_DiaperChange(root);
+    else if (script == "ChangeDiaper")
+        BuildLevel27_ChangeDiaper(root);
+    else if (script == "ChangeDiaperAndCloth")
+        BuildLevel28_ChangeDiaperAndCloth(root);
+    else if (script == "roastedChicken")
+        BuildLevel29_roastedChicken(root);
     else
         return false;
     return true;

@@ -29,6 +29,10 @@ void BuildLevel22_WearingOfficeUniform(engine::GameObject& root);
 void BuildBackToDayCare(engine::GameObject& root);
 void BuildDaycareToHome(engine::GameObject& root);
 void BuildBackFromWork(engine::GameObject& root);
+void BuildLevel6_DiaperChange(engine::GameObject& root);
+void BuildLevel27_ChangeDiaper(engine::GameObject& root);
+void BuildLevel28_ChangeDiaperAndCloth(engine::GameObject& root);
+void BuildLevel29_roastedChicken(engine::GameObject& root);
 
 // Builds the script and objects of the level whose script is `script`; false when that
 // script has no builder yet.

@@ -12,6 +12,7 @@
 #include "content/scenes/SceneAudio.h"
 #include "content/scenes/SceneServices.h"
 #include "content/scenes/Scenes.h"
+#include "content/story/BabyCare.h"
 #include "content/story/ChoreRooms.h"
 #include "content/story/HomeChores.h"
 #include "content/story/Journeys.h"
@@ -209,6 +210,7 @@ void BuildGameplayScene() {
     BuildHomeChores(world, *hub);
     BuildChoreRooms(world, *hub);
     BuildJourneys(world, hud, *hub);
+    BuildBabyCare(world, *hub);
 
     auto* flow = Build::Object("GamePlayManager").Add<game::GamePlayManager>();
     flow->_SuccessDialouge = hud.successPanel;

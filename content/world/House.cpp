@@ -89,12 +89,8 @@ void BabyRoom(SharedWorld& w, Transform* house) {
     Build::Object("Mattress", crib)
         .At({0, 0.53f, 0})
         .RoundedBox({0.62f, 0.06f, 1.12f}, 0.015f, paint::Toy);
-    Build baby = Build::Object("RoomBaby", crib).At({0, 0.62f, 0});
-    Build::Object("Body", baby)
-        .At({0, 0, -0.05f})
-        .Capsule(0.22f, 0.5f, paint::Pink)
-        .Euler({90, 0, 0});
-    Build::Object("Head", baby).At({0, 0.03f, 0.28f}).Sphere(0.17f, paint::Skin);
+    // The baby herself is dressed by the baby-care content.
+    Build::Object("RoomBaby", crib).At({0, 0.57f, 0});
     Build changing = Build::Object("ChangingTable", room).At({-0.9f, 0.0f, 1.6f});
     Build::Object("Top", changing)
         .At({0, 0.9f, 0})

@@ -17,8 +17,10 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiProjection.h"
+#include "game/interaction/GlowingMaterial_Setting.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/GlowingMaterial_Setting_WW.h"
+#include "game/story/Skinned_Glow.h"
 #include "game/story/checkPointScript.h"
 
 namespace game {
@@ -143,6 +145,16 @@ void Goal_Marker::FindGoal() {
             continue;
         consider(go, true);
     }
+    // Items drawn as skinned meshes glow their own way.
+    for (const engine::Ref<GlowingMaterial_Setting>& ref : skinnedGlows_) {
+        GlowingMaterial_Setting* glow = ref.get();
+        if (!glow || !StoryTag(glow->gameObject->tag) || !glow->gameObject->activeInHierarchy() ||
+            !Skinned_Glow::IsOn(glow->gameObject))
+            continue;
+        const auto* collider = glow->gameObject->GetComponent<engine::Collider>();
+        if (collider && collider->enabled())
+            consider(glow->gameObject, true);
+    }
     goal_ = found;
     isItem_ = item;
     if (!found)
@@ -162,13 +174,16 @@ void Goal_Marker::RefreshCandidates() {
     const bool lost =
         std::any_of(checkpoints_.begin(), checkpoints_.end(),
                     [](const auto& r) { return !r.get(); }) ||
-        std::any_of(glows_.begin(), glows_.end(), [](const auto& r) { return !r.get(); });
+        std::any_of(glows_.begin(), glows_.end(), [](const auto& r) { return !r.get(); }) ||
+        std::any_of(skinnedGlows_.begin(), skinnedGlows_.end(),
+                    [](const auto& r) { return !r.get(); });
     if (!lost && objects == scannedObjects_ && frames_ - scannedAt_ < kRescanFrames)
         return;
     scannedObjects_ = objects;
     scannedAt_ = frames_;
     checkpoints_.clear();
     glows_.clear();
+    skinnedGlows_.clear();
     world.ForEachObject([this](engine::GameObject& go) {
         if (go.IsDestroyed())
             return;
@@ -176,6 +191,8 @@ void Goal_Marker::RefreshCandidates() {
             checkpoints_.emplace_back(c);
         for (GlowingMaterial_Setting_WW* g : go.GetComponents<GlowingMaterial_Setting_WW>())
             glows_.emplace_back(g);
+        for (GlowingMaterial_Setting* g : go.GetComponents<GlowingMaterial_Setting>())
+            skinnedGlows_.emplace_back(g);
     });
 }
 

@@ -30,6 +30,7 @@ class Transform;
 
 namespace game {
 
+class GlowingMaterial_Setting;
 class GlowingMaterial_Setting_WW;
 class checkPointScript;
 
@@ -81,6 +82,7 @@ private:
     static constexpr int kRescanFrames = 120;
     std::vector<engine::Ref<checkPointScript>> checkpoints_;
     std::vector<engine::Ref<GlowingMaterial_Setting_WW>> glows_;
+    std::vector<engine::Ref<GlowingMaterial_Setting>> skinnedGlows_;
     std::size_t scannedObjects_ = 0;
     int scannedAt_ = -kRescanFrames;
 };

@@ -38,10 +38,10 @@ TEST_F(TextAtlasTest, GlyphsAreBakedAtTheSizeTheyAreDrawn) {
     }
 }
 
-TEST_F(TextAtlasTest, LatinOneAndArrowsAreThereAtAnySize) {
+TEST_F(TextAtlasTest, LatinOneArrowsAndCurlyQuotesAreThereAtAnySize) {
     for (const float px : {11.0f, 40.0f, 73.0f}) {
         const GlyphQuad unknown = atlas.Glyph(FontFace::Regular, 0x4E00, px);
-        for (const std::uint32_t cp : {0xE9u, 0xFCu, 0x2190u, 0x2192u, 0x2199u}) {
+        for (const std::uint32_t cp : {0xE9u, 0xFCu, 0x2190u, 0x2192u, 0x2199u, 0x2019u, 0x201Cu}) {
             SCOPED_TRACE(testing::Message() << "U+" << std::hex << cp << " at " << px << " px");
             const GlyphQuad q = atlas.Glyph(FontFace::Bold, cp, px);
             EXPECT_GT(OnScreen(q).x, 0.0f);

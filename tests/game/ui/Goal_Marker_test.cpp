@@ -14,11 +14,13 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/interaction/GlowingMaterial_Setting.h"
 #include "game/interaction/GlowingMaterial_Setting_WW.h"
 #include "game/story/checkPointScript.h"
 
@@ -142,6 +144,26 @@ TEST_F(GoalMarker, MarkerFloatsOverAnActiveCheckpoint) {
     EXPECT_FLOAT_EQ(at.z, 6.0f);
     EXPECT_NEAR(at.y, 1.9f, 0.1f);  // head height, bobbing
     EXPECT_FALSE(ArrowShown());     // in view
+}
+
+// The baby and the roast are drawn as skinned meshes and glow their own way; that glow leads too.
+TEST_F(GoalMarker, ASkinnedItemIsTheGoalWhileItsOwnGlowIsOn) {
+    engine::GameObject* baby = engine::GameObject::Create("Baby");
+    baby->transform()->SetPosition({0, 1, 4});
+    baby->tag = "pickable";
+    baby->AddComponent<engine::BoxCollider>();
+    auto* skin = baby->AddComponent<engine::SkinnedMeshRenderer>();
+    auto* glow = baby->AddComponent<GlowingMaterial_Setting>();
+    glow->_Glow = std::make_shared<engine::Material>(GlowingMaterial_Setting::Glow_Material_Name);
+    glow->all_skin_Renders = {skin};
+    Settle();
+    EXPECT_EQ(guide->goal(), nullptr);
+    glow->Add_Glowing();
+    Settle();
+    EXPECT_EQ(guide->goal(), baby);
+    glow->Remove_Glowing();
+    Settle();
+    EXPECT_EQ(guide->goal(), nullptr);
 }
 
 TEST_F(GoalMarker, GlowingItemInViewShowsItselfOutOfViewTheArrowPointsItsWay) {

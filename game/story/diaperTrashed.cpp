@@ -1,0 +1,7 @@
+#include "game/story/diaperTrashed.h"
+
+namespace game {
+
+diaperTrashed::~diaperTrashed() = default;
+
+}  // namespace game
