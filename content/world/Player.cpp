@@ -75,6 +75,8 @@ void BuildPlayer(SharedWorld& w) {
         c.targetLookAt = pivot.transform();
         c.lookInput = gated(Drag);
         c.distance = 1.8f;
+        // Looking down at a counter or the floor, the view leans ahead of her head.
+        c.lookDownLean = 0.5f;
         // The pivot rides above the head, so what the player aims at (the screen centre) is
         // never hidden behind her own head.
         c.height = kBodyHeight + 0.35f;

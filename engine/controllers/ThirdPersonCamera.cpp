@@ -73,11 +73,20 @@ Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
     while (progress <= 1.0f) {
         co_await next_frame();
         progress += t > 0.0f ? Time::deltaTime() / t : 2.0f;
-        // Aimed from the pivot: the camera stands on the pivot's line, so the point ends
-        // straight ahead even when the camera is held back from the body.
-        const glm::vec3 aim = point - (Pivot() + transform->right() * shoulder);
-        if (glm::dot(aim, aim) > 1e-10f)
-            transform->SetRotation(glm::slerp(from, LookRotation(aim), std::min(progress, 1.0f)));
+        // Aimed from the point the view's line passes through, so the point ends straight
+        // ahead even when the camera is held back from the body. That point moves with the
+        // look (over the shoulder, leaning ahead), so the aim is refined from its own result.
+        glm::quat toward = transform->rotation();
+        bool aimed = false;
+        for (int refine = 0; refine < 3; ++refine) {
+            const glm::vec3 aim = point - LinePoint(toward);
+            if (glm::dot(aim, aim) <= 1e-10f)
+                break;
+            toward = LookRotation(aim);
+            aimed = true;
+        }
+        if (aimed)
+            transform->SetRotation(glm::slerp(from, toward, std::min(progress, 1.0f)));
     }
     if (targetLookAt && PivotUsable())
         targetLookAt->SetRotation(transform->rotation());
@@ -106,18 +115,8 @@ void ThirdPersonCamera::Place() {
 void ThirdPersonCamera::PlaceBehindPivot() {
     if (!m_Target)
         return;
-    glm::vec3 pivot = Pivot();
+    const glm::vec3 pivot = LinePoint(transform->rotation());
     const glm::vec3 back = -transform->forward();
-    if (shoulder != 0.0f) {
-        // Stepped aside from the pivot, short of a wall beside her.
-        const glm::vec3 side = transform->right() * (shoulder > 0.0f ? 1.0f : -1.0f);
-        float aside = std::abs(shoulder);
-        RaycastHit hit;
-        if (collisionMask != 0 && Physics::Raycast(pivot, side, hit, aside + collisionRadius,
-                                                   collisionMask, QueryTriggerInteraction::Ignore))
-            aside = std::max(0.0f, hit.distance - collisionRadius);
-        pivot += side * aside;
-    }
     float arm = distance;
     if (collisionMask != 0) {
         const float clear = ClearArm(pivot, back);
@@ -127,6 +126,31 @@ void ThirdPersonCamera::PlaceBehindPivot() {
     arm_ = arm;
     hasArm_ = true;
     transform->SetPosition(pivot + back * arm);
+}
+
+glm::vec3 ThirdPersonCamera::LinePoint(const glm::quat& r) const {
+    glm::vec3 at = Pivot();
+    if (shoulder != 0.0f) {
+        // Stepped aside, short of a wall beside her.
+        const glm::vec3 side = r * glm::vec3(shoulder > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+        at += side * ClearStep(at, side, std::abs(shoulder));
+    }
+    const glm::vec3 forward = r * glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 flat(forward.x, 0.0f, forward.z);
+    if (lookDownLean > 0.0f && forward.y < 0.0f && glm::dot(flat, flat) > 1e-8f) {
+        // Leaned ahead by how steeply the view looks down, short of a wall in front.
+        const glm::vec3 ahead = glm::normalize(flat);
+        at += ahead * ClearStep(at, ahead, lookDownLean * -forward.y);
+    }
+    return at;
+}
+
+float ThirdPersonCamera::ClearStep(const glm::vec3& from, const glm::vec3& dir, float want) const {
+    RaycastHit hit;
+    if (collisionMask != 0 && Physics::Raycast(from, dir, hit, want + collisionRadius,
+                                               collisionMask, QueryTriggerInteraction::Ignore))
+        return std::max(0.0f, hit.distance - collisionRadius);
+    return want;
 }
 
 // The longest arm up to `distance` whose end keeps collisionRadius from every solid on the

@@ -6,7 +6,10 @@
 // this frame turns them (unless `lockCamera` is set), the camera takes the rotation they make
 // (local to its parent) and stands `distance` behind the pivot, a point `height` above the
 // followed body `m_Target`, and `shoulder` to its right: over the shoulder, the screen centre
-// passes beside the body instead of through the head. `targetLookAt`, when set, is kept at the
+// passes beside the body instead of through the head. Looking down, the line the camera looks
+// along leans ahead of the pivot by `lookDownLean` times the sine of the downward look, so a
+// steep look at the floor passes in front of her head and hands rather than through them.
+// `targetLookAt`, when set, is kept at the
 // pivot with the camera's rotation; it must not be an ancestor of the camera. A rotation given to
 // the camera from outside (a script placing it) is taken over as the new look angles, so the rig
 // goes on from there. With a `collisionMask`, whatever solid lies on those layers between the pivot
@@ -38,6 +41,7 @@ public:
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
     float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
+    float lookDownLean = 0.0f;          // metres the view's line moves ahead looking straight down
     float lookSensitivity = 0.2f;       // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
@@ -77,6 +81,11 @@ private:
     void PlacePivot();
     bool PivotUsable();
     float ClearArm(const glm::vec3& pivot, const glm::vec3& back) const;
+    // The point the view's line passes through with rotation `r`: the pivot stepped over the
+    // shoulder and leaned ahead, each short of a solid on the collision mask.
+    glm::vec3 LinePoint(const glm::quat& r) const;
+    // How far from `from` along unit `dir` the camera may step, up to `want`, clear of solids.
+    float ClearStep(const glm::vec3& from, const glm::vec3& dir, float want) const;
 
     RoutineHandle turn_;
     glm::quat placed_{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation the rig last gave

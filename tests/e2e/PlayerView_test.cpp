@@ -1,0 +1,218 @@
+// What the player's own camera shows while the bot plays: the reticle never lands on her body or
+// head, and what she holds stays small and low, clear of the middle of the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "app/bot/Autoplay.h"
+#include "content/scenes/Scenes.h"
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/Prefs.h"
+#include "engine/Transform.h"
+#include "engine/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UiProjection.h"
+#include "game/core/PrefKeys.h"
+#include "game/ui/Aim_Reticle.h"
+
+namespace {
+
+constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
+// The share of the screen a held item may cover, and how far from the middle (in halves of
+// the screen's height) its outline must keep.
+constexpr float kHeldShare = 0.05f;
+constexpr float kHeldOffCentre = 0.2f;
+
+struct Level {
+    int index;
+    const char* name;
+};
+
+void PrintTo(const Level& l, std::ostream* os) {
+    *os << l.name;
+}
+
+// How far along the ray (unit `dir`) it enters the renderer's mesh box, or a negative number.
+float RayEnters(const engine::Renderer& r, const glm::vec3& origin, const glm::vec3& dir) {
+    const glm::mat4 toLocal = glm::inverse(r.localToWorldMatrix());
+    const glm::vec3 o = toLocal * glm::vec4(origin, 1.0f);
+    const glm::vec3 d = toLocal * glm::vec4(dir, 0.0f);
+    const engine::Bounds box = r.mesh.localBounds();
+    float near = 0.0f;
+    float far = std::numeric_limits<float>::max();
+    for (int a = 0; a < 3; ++a) {
+        if (std::abs(d[a]) < 1e-7f) {
+            if (o[a] < box.min[a] || o[a] > box.max[a])
+                return -1.0f;
+            continue;
+        }
+        float t0 = (box.min[a] - o[a]) / d[a];
+        float t1 = (box.max[a] - o[a]) / d[a];
+        if (t0 > t1)
+            std::swap(t0, t1);
+        near = std::max(near, t0);
+        far = std::min(far, t1);
+        if (near > far)
+            return -1.0f;
+    }
+    return near;
+}
+
+// The screen rectangle (pixels) around a renderer's mesh box; false when part of it is behind
+// the camera's near plane.
+bool ScreenRect(const engine::Camera& camera, const engine::Renderer& r, glm::vec2& lo,
+                glm::vec2& hi) {
+    const engine::Bounds box = r.mesh.localBounds();
+    lo = glm::vec2(std::numeric_limits<float>::max());
+    hi = -lo;
+    for (int k = 0; k < 8; ++k) {
+        const glm::vec3 corner((k & 1) ? box.max.x : box.min.x, (k & 2) ? box.max.y : box.min.y,
+                               (k & 4) ? box.max.z : box.min.z);
+        const glm::vec3 s =
+            camera.WorldToScreenPoint(glm::vec3(r.localToWorldMatrix() * glm::vec4(corner, 1.0f)));
+        if (s.z < camera.nearClipPlane)
+            return false;
+        lo = glm::min(lo, glm::vec2(s));
+        hi = glm::max(hi, glm::vec2(s));
+    }
+    return true;
+}
+
+// The reticle that shows this frame and the screen pixel it marks.
+bool ReticlePoint(glm::vec2& screen) {
+    for (game::Aim_Reticle* r : engine::FindObjectsOfType<game::Aim_Reticle>())
+        if (r->reticle && r->canvas && r->reticle->gameObject->activeInHierarchy()) {
+            screen =
+                engine::UiProjection::CanvasToScreen(*r->canvas, r->reticle->anchoredPosition());
+            return true;
+        }
+    return false;
+}
+
+// Hangs from one of her hand anchors.
+bool InHand(const engine::Transform* t) {
+    for (; t; t = t->parent())
+        if (t->gameObject->name == "RightHand" || t->gameObject->name == "LeftHand")
+            return true;
+    return false;
+}
+
+// Her figure's parts, and what she holds once it has settled in a hand: the story's hand
+// copies hang from her hand anchors, the kitchen's items from the slots below the camera.
+struct Player {
+    std::vector<engine::Renderer*> figure;
+    std::vector<engine::Renderer*> held;
+};
+
+Player SeePlayer(engine::GameObject* body, engine::GameObject* camera) {
+    Player p;
+    for (engine::Renderer* r : body->GetComponentsInChildren<engine::Renderer>())
+        (InHand(r->transform) ? p.held : p.figure).push_back(r);
+    for (engine::Renderer* r : camera->GetComponentsInChildren<engine::Renderer>()) {
+        engine::Transform* item = r->transform;
+        while (item->parent() &&
+               item->parent()->gameObject->name.find("_Hand_") == std::string::npos)
+            item = item->parent();
+        if (item->parent() && glm::length(item->localPosition()) < 0.01f)
+            p.held.push_back(r);
+    }
+    return p;
+}
+
+class PlayerView : public ::testing::TestWithParam<Level> {
+protected:
+    PlayerView() : log(engine::LogCapture::Quiet) {
+        engine::Camera::screenSize = {1280.0f, 720.0f};
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    }
+
+    engine::World world;
+    engine::LogCapture log;
+};
+
+TEST_P(PlayerView, ReticleNeverOnHerAndWhatSheHoldsStaysSmallAndOffCentre) {
+    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, GetParam().index);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, GetParam().index);
+    content::RegisterScenes();
+    world.LoadSceneImmediately(content::kGameplayScene);
+    engine::GameObject* body = world.FindObject("ThirdPerson");
+    engine::GameObject* cam = world.FindObject("ThirdPersonCam");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(cam, nullptr);
+    const glm::vec2 screen = engine::Camera::screenSize;
+
+    app::Autoplay bot(world);
+    std::uint64_t frames = 0;
+    int aimed = 0;
+    int holding = 0;
+    std::vector<std::string> onHer;
+    std::vector<std::string> heldBadly;
+    while (frames < kFrameLimit && bot.Step() == app::PlayState::Playing) {
+        world.Tick(1.0 / 60.0);
+        ++frames;
+        const engine::Camera* camera = engine::Camera::main();
+        glm::vec2 point;
+        if (!camera || camera->gameObject != cam || !ReticlePoint(point))
+            continue;
+        ++aimed;
+        glm::vec3 origin;
+        glm::vec3 dir;
+        camera->ScreenPointToRay(point, origin, dir);
+        const Player player = SeePlayer(body, cam);
+        for (const engine::Renderer* r : player.figure)
+            if (RayEnters(*r, origin, dir) >= 0.0f)
+                onHer.push_back("frame " + std::to_string(frames) + ": " + r->gameObject->name);
+
+        glm::vec2 lo(std::numeric_limits<float>::max());
+        glm::vec2 hi = -lo;
+        bool inFront = true;
+        for (const engine::Renderer* r : player.held) {
+            glm::vec2 a;
+            glm::vec2 b;
+            inFront = ScreenRect(*camera, *r, a, b) && inFront;
+            lo = glm::min(lo, a);
+            hi = glm::max(hi, b);
+        }
+        if (player.held.empty())
+            continue;
+        ++holding;
+        const glm::vec2 clipLo = glm::clamp(lo, glm::vec2(0.0f), screen);
+        const glm::vec2 clipHi = glm::clamp(hi, glm::vec2(0.0f), screen);
+        const glm::vec2 size = clipHi - clipLo;
+        const float share = size.x * size.y / (screen.x * screen.y);
+        const glm::vec2 middle = screen * 0.5f;
+        const float keep = screen.y * 0.5f * kHeldOffCentre;
+        const bool nearMiddle = lo.x < middle.x + keep && hi.x > middle.x - keep &&
+                                lo.y < middle.y + keep && hi.y > middle.y - keep;
+        if (!inFront || share > kHeldShare || nearMiddle)
+            heldBadly.push_back("frame " + std::to_string(frames) + ": " +
+                                player.held.front()->transform->parent()->gameObject->name +
+                                " covers " + std::to_string(share));
+    }
+    ASSERT_EQ(bot.state(), app::PlayState::Succeeded) << "after " << frames << " frames";
+    EXPECT_GT(aimed, 0);
+    EXPECT_GT(holding, 0);
+    EXPECT_TRUE(onHer.empty()) << onHer.size() << " of " << aimed << " frames, first "
+                               << onHer.front() << ", last " << onHer.back();
+    EXPECT_TRUE(heldBadly.empty()) << heldBadly.size() << " of " << holding << " frames, first "
+                                   << heldBadly.front() << ", last " << heldBadly.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PlayerView,
+                         ::testing::Values(Level{0, "FirstMorning"}, Level{1, "Toast"},
+                                           Level{14, "ScrambledEggs"}),
+                         [](const ::testing::TestParamInfo<Level>& p) {
+                             return std::string(p.param.name);
+                         });
+
+}  // namespace
