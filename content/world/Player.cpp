@@ -80,6 +80,10 @@ void BuildPlayer(SharedWorld& w) {
         // The pivot rides above the head, so what the player aims at (the screen centre) is
         // never hidden behind her own head.
         c.height = kBodyHeight + 0.35f;
+        // Under a door's lintel it ducks, so the camera never sees from inside the wall.
+        c.riseFrom = 1.5f;
+        // The pivot rides over her head, so in a tight spot the camera may come right up to it.
+        c.minDistance = 0.0f;
         // Walls and furniture pull the camera in; the player's own layer never does.
         c.collisionMask = 1u << 0;
     });

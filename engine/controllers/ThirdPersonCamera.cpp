@@ -64,7 +64,14 @@ void ThirdPersonCamera::FollowTarget_New(Transform* target) {
 }
 
 glm::vec3 ThirdPersonCamera::Pivot() const {
-    return m_Target ? m_Target->position() + glm::vec3(0.0f, height, 0.0f) : transform->position();
+    if (!m_Target)
+        return transform->position();
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (collisionMask == 0 || riseFrom <= 0.0f || riseFrom >= height)
+        return m_Target->position() + up * height;
+    const glm::vec3 from = m_Target->position() + up * riseFrom;
+    const float rise = Sweep(from, up, height - riseFrom);
+    return from + up * rise;
 }
 
 Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
@@ -119,7 +126,7 @@ void ThirdPersonCamera::PlaceBehindPivot() {
     const glm::vec3 back = -transform->forward();
     float arm = distance;
     if (collisionMask != 0) {
-        const float clear = ClearArm(pivot, back);
+        const float clear = std::max(Sweep(pivot, back, distance), std::min(minDistance, distance));
         const float grown = hasArm_ ? arm_ + armReturnSpeed * Time::unscaledDeltaTime() : clear;
         arm = std::min(clear, grown);
     }
@@ -133,40 +140,38 @@ glm::vec3 ThirdPersonCamera::LinePoint(const glm::quat& r) const {
     if (shoulder != 0.0f) {
         // Stepped aside, short of a wall beside her.
         const glm::vec3 side = r * glm::vec3(shoulder > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
-        at += side * ClearStep(at, side, std::abs(shoulder));
+        at += side * Sweep(at, side, std::abs(shoulder));
     }
     const glm::vec3 forward = r * glm::vec3(0.0f, 0.0f, 1.0f);
     const glm::vec3 flat(forward.x, 0.0f, forward.z);
     if (lookDownLean > 0.0f && forward.y < 0.0f && glm::dot(flat, flat) > 1e-8f) {
         // Leaned ahead by how steeply the view looks down, short of a wall in front.
         const glm::vec3 ahead = glm::normalize(flat);
-        at += ahead * ClearStep(at, ahead, lookDownLean * -forward.y);
+        at += ahead * Sweep(at, ahead, lookDownLean * -forward.y);
     }
     return at;
 }
 
-float ThirdPersonCamera::ClearStep(const glm::vec3& from, const glm::vec3& dir, float want) const {
-    RaycastHit hit;
-    if (collisionMask != 0 && Physics::Raycast(from, dir, hit, want + collisionRadius,
-                                               collisionMask, QueryTriggerInteraction::Ignore))
-        return std::max(0.0f, hit.distance - collisionRadius);
-    return want;
-}
-
-// The longest arm up to `distance` whose end keeps collisionRadius from every solid on the
-// mask: five rays, the arm itself and four along its sides, stand in for a sphere sweep.
-float ThirdPersonCamera::ClearArm(const glm::vec3& pivot, const glm::vec3& back) const {
-    const glm::vec3 right = transform->right() * collisionRadius;
-    const glm::vec3 up = transform->up() * collisionRadius;
-    const glm::vec3 offsets[] = {glm::vec3(0.0f), right, -right, up, -up};
-    float clear = distance;
+// How far a sphere of collisionRadius moves from `from` along unit `dir`, up to `want`, before
+// it meets a solid on the mask. Rays along the way and beside it, at the radius and at half of it
+// (so the edge of a thin wall between them is not missed), stand in for the sweep.
+float ThirdPersonCamera::Sweep(const glm::vec3& from, const glm::vec3& dir, float want) const {
+    if (collisionMask == 0 || want <= 0.0f)
+        return std::max(want, 0.0f);
+    const glm::vec3 across =
+        std::abs(dir.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 a = glm::normalize(glm::cross(dir, across)) * collisionRadius;
+    const glm::vec3 b = glm::normalize(glm::cross(a, dir)) * collisionRadius;
+    const glm::vec3 offsets[] = {glm::vec3(0.0f), a,         -a,       b,        -b,
+                                 a * 0.5f,        -a * 0.5f, b * 0.5f, -b * 0.5f};
+    float clear = want;
     for (const glm::vec3& offset : offsets) {
         RaycastHit hit;
-        if (Physics::Raycast(pivot + offset, back, hit, distance + collisionRadius, collisionMask,
+        if (Physics::Raycast(from + offset, dir, hit, clear + collisionRadius, collisionMask,
                              QueryTriggerInteraction::Ignore))
             clear = std::min(clear, hit.distance - collisionRadius);
     }
-    return std::clamp(clear, std::min(minDistance, distance), distance);
+    return std::max(clear, 0.0f);
 }
 
 void ThirdPersonCamera::PlacePivot() {

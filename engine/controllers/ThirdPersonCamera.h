@@ -40,9 +40,12 @@ public:
     float pitch = 10.0f;                // stored look angle, degrees; positive looks down
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
-    float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
-    float lookDownLean = 0.0f;          // metres the view's line moves ahead looking straight down
-    float lookSensitivity = 0.2f;       // degrees per unit of drag
+    // With a collisionMask, the pivot rises from this height above the body and stops short of
+    // a solid over her (a door's lintel, a hood): 0 leaves it where `height` puts it.
+    float riseFrom = 0.0f;
+    float shoulder = 0.0f;         // the camera stands this far right of the pivot's line
+    float lookDownLean = 0.0f;     // metres the view's line moves ahead looking straight down
+    float lookSensitivity = 0.2f;  // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
     std::uint32_t collisionMask = 0;  // layers that pull the camera in; 0: no collision
@@ -68,7 +71,8 @@ public:
     // rotation (pitch from its x angle, yaw from its y angle), so a drag goes on from there.
     void FollowTarget_New(Transform* target);
 
-    // The point the camera orbits: `height` above the body (the camera itself without one).
+    // The point the camera orbits: `height` above the body, or lower under a solid (see
+    // riseFrom); the camera itself without a body.
     glm::vec3 Pivot() const;
     // How far behind the pivot the camera stands now (distance, or less against a wall).
     float armLength() const { return hasArm_ ? arm_ : distance; }
@@ -80,12 +84,12 @@ private:
     void PlaceBehindPivot();
     void PlacePivot();
     bool PivotUsable();
-    float ClearArm(const glm::vec3& pivot, const glm::vec3& back) const;
     // The point the view's line passes through with rotation `r`: the pivot stepped over the
     // shoulder and leaned ahead, each short of a solid on the collision mask.
     glm::vec3 LinePoint(const glm::quat& r) const;
-    // How far from `from` along unit `dir` the camera may step, up to `want`, clear of solids.
-    float ClearStep(const glm::vec3& from, const glm::vec3& dir, float want) const;
+    // How far a sphere of collisionRadius may move from `from` along unit `dir`, up to `want`,
+    // clear of solids on the mask (all of `want` without a mask).
+    float Sweep(const glm::vec3& from, const glm::vec3& dir, float want) const;
 
     RoutineHandle turn_;
     glm::quat placed_{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation the rig last gave

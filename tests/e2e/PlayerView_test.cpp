@@ -1,5 +1,6 @@
-// What the player's own camera shows while the bot plays: the reticle never lands on her body or
-// head, and what she holds stays small and low, clear of the middle of the screen.
+// What the player's own camera shows: while the bot plays, the reticle never lands on her body or
+// head and what she holds stays small and low, clear of the middle of the screen; on a walk
+// through the house and round the kitchen, the camera never sees from inside a wall.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,12 +18,20 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/animation/Animation.h"
+#include "engine/controllers/ControllerHooks.h"
+#include "engine/controllers/ThirdPersonCamera.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/SphereCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiProjection.h"
 #include "game/core/PrefKeys.h"
+#include "game/story/doorOpenClose.h"
 #include "game/ui/Aim_Reticle.h"
 
 namespace {
@@ -32,6 +41,8 @@ constexpr std::uint64_t kFrameLimit = 60 * 60 * 20;
 // the screen's height) its outline must keep.
 constexpr float kHeldShare = 0.05f;
 constexpr float kHeldOffCentre = 0.2f;
+// The layer of walls and furniture.
+constexpr std::uint32_t kSolids = 1u << 0;
 
 struct Level {
     int index;
@@ -212,6 +223,155 @@ INSTANTIATE_TEST_SUITE_P(Levels, PlayerView,
                          ::testing::Values(Level{0, "FirstMorning"}, Level{1, "Toast"},
                                            Level{14, "ScrambledEggs"}),
                          [](const ::testing::TestParamInfo<Level>& p) {
+                             return std::string(p.param.name);
+                         });
+
+// Whether a world point lies inside the collider's shape.
+bool Inside(const engine::Collider& c, const glm::vec3& p) {
+    const engine::Transform* t = c.transform;
+    const glm::vec3 scale = t->lossyScale();
+    const glm::vec3 local = glm::inverse(t->rotation()) * (p - t->position()) / scale - c.center();
+    if (const auto* box = dynamic_cast<const engine::BoxCollider*>(&c)) {
+        const glm::vec3 half = box->size() * 0.5f;
+        return glm::all(glm::lessThan(glm::abs(local), half));
+    }
+    const glm::vec3 world = local * scale;
+    const float widest = std::max({std::abs(scale.x), std::abs(scale.y), std::abs(scale.z)});
+    if (const auto* ball = dynamic_cast<const engine::SphereCollider*>(&c))
+        return glm::length(world) < ball->radius() * widest;
+    if (const auto* pill = dynamic_cast<const engine::CapsuleCollider*>(&c)) {
+        const int axis = static_cast<int>(pill->direction());
+        const float radius = pill->radius() * widest;
+        const float reach = std::max(0.0f, pill->height() * std::abs(scale[axis]) * 0.5f - radius);
+        glm::vec3 nearest(0.0f);
+        nearest[axis] = std::clamp(world[axis], -reach, reach);
+        return glm::distance(world, nearest) < radius;
+    }
+    return false;
+}
+
+// The solid collider on `mask` that holds a corner or the middle of the camera's near plane.
+const engine::Collider* NearPlaneInside(const engine::Camera& camera, std::uint32_t mask) {
+    const engine::Transform* t = camera.transform;
+    const float n = camera.nearClipPlane;
+    const float h = n * std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    const float w = h * camera.aspect();
+    const glm::vec3 middle = t->position() + t->forward() * n;
+    const glm::vec3 points[] = {
+        middle, middle + t->right() * w + t->up() * h, middle + t->right() * w - t->up() * h,
+        middle - t->right() * w + t->up() * h, middle - t->right() * w - t->up() * h};
+    for (const engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
+        if (c->isTrigger || !c->isActiveAndEnabled() || !((mask >> c->gameObject->layer) & 1u))
+            continue;
+        for (const glm::vec3& p : points)
+            if (Inside(*c, p))
+                return c;
+    }
+    return nullptr;
+}
+
+struct Walk {
+    int level;
+    const char* name;
+};
+
+void PrintTo(const Walk& w, std::ostream* os) {
+    *os << w.name;
+}
+
+class CameraWalk : public ::testing::TestWithParam<Walk> {
+protected:
+    CameraWalk() : log(engine::LogCapture::Quiet) {
+        engine::Camera::screenSize = {1280.0f, 720.0f};
+        engine::PlayerPrefs::Use(std::make_unique<engine::MemoryPrefs>());
+    }
+
+    engine::World world;
+    engine::LogCapture log;
+};
+
+// The house's rooms in turn, through every inner door and arch; the way between them is the
+// walkable one, round the furniture.
+std::vector<glm::vec3> HouseRoute() {
+    const glm::vec3 rooms[] = {{-4.0f, 0, 1.4f}, {-3.6f, 0, -2.2f}, {-0.8f, 0, -0.6f},
+                               {-0.3f, 0, 1.8f}, {0.8f, 0, -0.6f},  {3.6f, 0, -2.4f},
+                               {4.0f, 0, 2.2f},  {4.4f, 0, -1.0f},  {-3.0f, 0, -1.0f},
+                               {-3.5f, 0, 2.0f}};
+    std::vector<glm::vec3> route{rooms[0]};
+    for (std::size_t k = 1; k < std::size(rooms); ++k) {
+        engine::NavMeshPath path;
+        if (engine::NavMesh::CalculatePath(route.back(), rooms[k], path, engine::NavDoors::Open))
+            route.insert(route.end(), path.corners.begin() + 1, path.corners.end());
+        else
+            route.push_back(rooms[k]);
+    }
+    return route;
+}
+
+// Round the hotel kitchen, between its counters and along its walls.
+std::vector<glm::vec3> KitchenRoute(const glm::vec3& kitchen) {
+    const glm::vec3 spots[] = {{-4.0f, 0, 2.5f}, {-4.3f, 0, -3.4f}, {-1.0f, 0, -3.5f},
+                               {3.8f, 0, -3.4f}, {4.3f, 0, 0.8f},   {4.3f, 0, 3.8f},
+                               {0.0f, 0, 3.9f},  {-4.5f, 0, 3.9f},  {-2.0f, 0, 1.2f}};
+    std::vector<glm::vec3> route;
+    for (const glm::vec3& s : spots)
+        route.push_back(kitchen + s);
+    return route;
+}
+
+TEST_P(CameraWalk, NearPlaneNeverInsideACollider) {
+    engine::PlayerPrefs::SetInt(game::PrefKeys::unlockedMax, GetParam().level);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, GetParam().level);
+    content::RegisterScenes();
+    world.LoadSceneImmediately(content::kGameplayScene);
+    world.RunFrames(90);  // the level's opening turn is over
+    engine::GameObject* body = world.FindObject("ThirdPerson");
+    auto* rig = world.FindObject("ThirdPersonCam")->GetComponent<engine::ThirdPersonCamera>();
+    const auto* camera = rig->GetComponent<engine::Camera>();
+    ASSERT_NE(body, nullptr);
+    // Every door stands open, as she would open them on her way.
+    for (game::doorOpenClose* door : engine::FindObjectsOfType<game::doorOpenClose>())
+        if (auto* swing = door->GetComponent<engine::Animation>())
+            swing->Play(door->gameObject->name + "_Open");
+    const std::vector<glm::vec3> route =
+        GetParam().level == 14
+            ? KitchenRoute(world.FindObject("HotelKitchen")->transform()->position())
+            : HouseRoute();
+    ASSERT_GE(route.size(), 2u);
+    body->transform()->SetPosition(route.front());
+    world.RunFrames(60);
+
+    constexpr float kStep = 2.0f / 60.0f;  // her walking speed
+    int frames = 0;
+    int seen = 0;
+    std::vector<std::string> inside;
+    for (std::size_t leg = 1; leg < route.size(); ++leg) {
+        const glm::vec3 a = route[leg - 1];
+        const glm::vec3 b = route[leg];
+        const float length = glm::distance(a, b);
+        const float heading = engine::HeadingOf(b - a);
+        for (float along = 0.0f; along < length; along += kStep) {
+            // Walking on while looking round: to each side, down at the floor, up a little.
+            const float t = static_cast<float>(frames++) / 60.0f;
+            body->transform()->SetPosition(a + (b - a) * (along / length));
+            rig->yaw = heading + 110.0f * std::sin(t * 1.3f);
+            rig->pitch = 25.0f + 40.0f * std::sin(t * 0.7f);
+            world.Tick(1.0 / 60.0);
+            if (engine::Camera::main() != camera)
+                continue;
+            ++seen;
+            if (const engine::Collider* c = NearPlaneInside(*camera, kSolids))
+                inside.push_back("frame " + std::to_string(frames) + " in " + c->gameObject->name);
+        }
+    }
+    EXPECT_GT(seen, frames / 2);
+    EXPECT_TRUE(inside.empty()) << inside.size() << " of " << seen << " frames, first "
+                                << inside.front() << ", last " << inside.back();
+}
+
+INSTANTIATE_TEST_SUITE_P(Walks, CameraWalk,
+                         ::testing::Values(Walk{1, "House"}, Walk{14, "Kitchen"}),
+                         [](const ::testing::TestParamInfo<Walk>& p) {
                              return std::string(p.param.name);
                          });
 
