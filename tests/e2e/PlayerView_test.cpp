@@ -110,33 +110,48 @@ bool ReticlePoint(glm::vec2& screen) {
     return false;
 }
 
-// Hangs from one of her hand anchors.
-bool InHand(const engine::Transform* t) {
-    for (; t; t = t->parent())
-        if (t->gameObject->name == "RightHand" || t->gameObject->name == "LeftHand")
-            return true;
-    return false;
+// The held item a part belongs to: the child of one of her hand anchors, or of a hand slot
+// under the camera; nullptr for a part of neither.
+engine::Transform* HeldItem(engine::Transform* t) {
+    for (; t && t->parent(); t = t->parent()) {
+        const std::string& holder = t->parent()->gameObject->name;
+        if (holder == "RightHand" || holder == "LeftHand" ||
+            holder.find("_Hand_") != std::string::npos)
+            return t;
+    }
+    return nullptr;
 }
 
-// Her figure's parts, and what she holds once it has settled in a hand: the story's hand
-// copies hang from her hand anchors, the kitchen's items from the slots below the camera.
+// Her figure's parts, and what she holds once it has settled in a hand (the story's hand
+// copies hang from her hand anchors, the kitchen's items from the slots below the camera),
+// item by item.
 struct Player {
     std::vector<engine::Renderer*> figure;
-    std::vector<engine::Renderer*> held;
+    std::vector<std::vector<engine::Renderer*>> held;
 };
 
 Player SeePlayer(engine::GameObject* body, engine::GameObject* camera) {
     Player p;
-    for (engine::Renderer* r : body->GetComponentsInChildren<engine::Renderer>())
-        (InHand(r->transform) ? p.held : p.figure).push_back(r);
-    for (engine::Renderer* r : camera->GetComponentsInChildren<engine::Renderer>()) {
-        engine::Transform* item = r->transform;
-        while (item->parent() &&
-               item->parent()->gameObject->name.find("_Hand_") == std::string::npos)
-            item = item->parent();
-        if (item->parent() && glm::length(item->localPosition()) < 0.01f)
-            p.held.push_back(r);
+    std::vector<engine::Transform*> items;
+    auto hold = [&](engine::Transform* item, engine::Renderer* r) {
+        auto it = std::find(items.begin(), items.end(), item);
+        if (it == items.end()) {
+            items.push_back(item);
+            p.held.emplace_back();
+            it = items.end() - 1;
+        }
+        p.held[static_cast<std::size_t>(it - items.begin())].push_back(r);
+    };
+    for (engine::Renderer* r : body->GetComponentsInChildren<engine::Renderer>()) {
+        if (engine::Transform* item = HeldItem(r->transform))
+            hold(item, r);
+        else
+            p.figure.push_back(r);
     }
+    for (engine::Renderer* r : camera->GetComponentsInChildren<engine::Renderer>())
+        if (engine::Transform* item = HeldItem(r->transform);
+            item && glm::length(item->localPosition()) < 0.01f)
+            hold(item, r);
     return p;
 }
 
@@ -184,30 +199,33 @@ TEST_P(PlayerView, ReticleNeverOnHerAndWhatSheHoldsStaysSmallAndOffCentre) {
             if (RayEnters(*r, origin, dir) >= 0.0f)
                 onHer.push_back("frame " + std::to_string(frames) + ": " + r->gameObject->name);
 
-        glm::vec2 lo(std::numeric_limits<float>::max());
-        glm::vec2 hi = -lo;
-        bool inFront = true;
-        for (const engine::Renderer* r : player.held) {
-            glm::vec2 a;
-            glm::vec2 b;
-            inFront = ScreenRect(*camera, *r, a, b) && inFront;
-            lo = glm::min(lo, a);
-            hi = glm::max(hi, b);
-        }
         if (player.held.empty())
             continue;
         ++holding;
-        const glm::vec2 clipLo = glm::clamp(lo, glm::vec2(0.0f), screen);
-        const glm::vec2 clipHi = glm::clamp(hi, glm::vec2(0.0f), screen);
-        const glm::vec2 size = clipHi - clipLo;
-        const float share = size.x * size.y / (screen.x * screen.y);
         const glm::vec2 middle = screen * 0.5f;
         const float keep = screen.y * 0.5f * kHeldOffCentre;
-        const bool nearMiddle = lo.x < middle.x + keep && hi.x > middle.x - keep &&
-                                lo.y < middle.y + keep && hi.y > middle.y - keep;
+        bool inFront = true;
+        bool nearMiddle = false;
+        float share = 0.0f;
+        for (const std::vector<engine::Renderer*>& item : player.held) {
+            glm::vec2 lo(std::numeric_limits<float>::max());
+            glm::vec2 hi = -lo;
+            for (const engine::Renderer* r : item) {
+                glm::vec2 a;
+                glm::vec2 b;
+                inFront = ScreenRect(*camera, *r, a, b) && inFront;
+                lo = glm::min(lo, a);
+                hi = glm::max(hi, b);
+            }
+            const glm::vec2 size =
+                glm::clamp(hi, glm::vec2(0.0f), screen) - glm::clamp(lo, glm::vec2(0.0f), screen);
+            share += size.x * size.y / (screen.x * screen.y);
+            nearMiddle = nearMiddle || (lo.x < middle.x + keep && hi.x > middle.x - keep &&
+                                        lo.y < middle.y + keep && hi.y > middle.y - keep);
+        }
         if (!inFront || share > kHeldShare || nearMiddle)
             heldBadly.push_back("frame " + std::to_string(frames) + ": " +
-                                player.held.front()->transform->parent()->gameObject->name +
+                                HeldItem(player.held.front().front()->transform)->gameObject->name +
                                 " covers " + std::to_string(share));
     }
     ASSERT_EQ(bot.state(), app::PlayState::Succeeded) << "after " << frames << " frames";
