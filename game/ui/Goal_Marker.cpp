@@ -240,9 +240,9 @@ void Goal_Marker::PlacePointer() {
     const float corner = std::max(half.y - bottomMargin, 1.0f);
     const float middle = std::max(half.y - std::min(bottomMargin, bottomMiddleMargin), 1.0f);
     if (way.turn) {
-        // The way to turn: on that side's edge, a little toward the goal's height.
-        pointer->SetAnchoredPosition(
-            {dir.x > 0.0f ? side : -side, std::clamp(dir.y * side, -corner, top)});
+        // The way to turn: halfway up that side's edge, clear of the stick and the buttons
+        // below; the glyph tilts toward the goal's height.
+        pointer->SetAnchoredPosition({dir.x > 0.0f ? side : -side, 0.0f});
         SetArrow(dir);
         return;
     }
