@@ -76,7 +76,7 @@ void BuildPlayer(SharedWorld& w) {
         c.lookInput = gated(Drag);
         c.distance = 1.8f;
         // Looking down at a counter or the floor, the view leans ahead of her head.
-        c.lookDownLean = 0.5f;
+        c.lookDownLean = 0.25f;
         // The pivot rides above the head, so what the player aims at (the screen centre) is
         // never hidden behind her own head.
         c.height = kBodyHeight + 0.35f;

@@ -153,8 +153,8 @@ glm::vec3 ThirdPersonCamera::LinePoint(const glm::quat& r) const {
 }
 
 // How far a sphere of collisionRadius moves from `from` along unit `dir`, up to `want`, before
-// it meets a solid on the mask. Rays along the way and beside it, at the radius and at half of it
-// (so the edge of a thin wall between them is not missed), stand in for the sweep.
+// it meets a solid on the mask. Rays along the way and beside it, out to the radius a quarter of
+// it apart (so the edge of a thin wall or door between them is not missed), stand in for it.
 float ThirdPersonCamera::Sweep(const glm::vec3& from, const glm::vec3& dir, float want) const {
     if (collisionMask == 0 || want <= 0.0f)
         return std::max(want, 0.0f);
@@ -162,15 +162,17 @@ float ThirdPersonCamera::Sweep(const glm::vec3& from, const glm::vec3& dir, floa
         std::abs(dir.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
     const glm::vec3 a = glm::normalize(glm::cross(dir, across)) * collisionRadius;
     const glm::vec3 b = glm::normalize(glm::cross(a, dir)) * collisionRadius;
-    const glm::vec3 offsets[] = {glm::vec3(0.0f), a,         -a,       b,        -b,
-                                 a * 0.5f,        -a * 0.5f, b * 0.5f, -b * 0.5f};
     float clear = want;
-    for (const glm::vec3& offset : offsets) {
+    auto cast = [&](const glm::vec3& offset) {
         RaycastHit hit;
         if (Physics::Raycast(from + offset, dir, hit, clear + collisionRadius, collisionMask,
                              QueryTriggerInteraction::Ignore))
             clear = std::min(clear, hit.distance - collisionRadius);
-    }
+    };
+    cast(glm::vec3(0.0f));
+    for (const float part : {1.0f, 0.75f, 0.5f, 0.25f})
+        for (const glm::vec3& offset : {a, -a, b, -b})
+            cast(offset * part);
     return std::max(clear, 0.0f);
 }
 

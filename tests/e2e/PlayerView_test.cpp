@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,18 @@ bool Inside(const engine::Collider& c, const glm::vec3& p) {
     return false;
 }
 
+// The solid collider on `mask` that holds one of `points`, or nullptr.
+const engine::Collider* SolidAt(std::span<const glm::vec3> points, std::uint32_t mask) {
+    for (const engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
+        if (c->isTrigger || !c->isActiveAndEnabled() || !((mask >> c->gameObject->layer) & 1u))
+            continue;
+        for (const glm::vec3& p : points)
+            if (Inside(*c, p))
+                return c;
+    }
+    return nullptr;
+}
+
 // The solid collider on `mask` that holds a corner or the middle of the camera's near plane.
 const engine::Collider* NearPlaneInside(const engine::Camera& camera, std::uint32_t mask) {
     const engine::Transform* t = camera.transform;
@@ -278,14 +291,7 @@ const engine::Collider* NearPlaneInside(const engine::Camera& camera, std::uint3
     const glm::vec3 points[] = {
         middle, middle + t->right() * w + t->up() * h, middle + t->right() * w - t->up() * h,
         middle - t->right() * w + t->up() * h, middle - t->right() * w - t->up() * h};
-    for (const engine::Collider* c : engine::FindObjectsOfType<engine::Collider>()) {
-        if (c->isTrigger || !c->isActiveAndEnabled() || !((mask >> c->gameObject->layer) & 1u))
-            continue;
-        for (const glm::vec3& p : points)
-            if (Inside(*c, p))
-                return c;
-    }
-    return nullptr;
+    return SolidAt(points, mask);
 }
 
 struct Walk {
@@ -375,7 +381,11 @@ TEST_P(CameraWalk, NearPlaneNeverInsideACollider) {
             rig->yaw = heading + 110.0f * std::sin(t * 1.3f);
             rig->pitch = 25.0f + 40.0f * std::sin(t * 0.7f);
             world.Tick(1.0 / 60.0);
-            if (engine::Camera::main() != camera)
+            // Where the route runs through a solid (the leaf of a door standing open) she could
+            // never stand, so that is no view a player gets.
+            const glm::vec3 at = body->transform()->position();
+            const glm::vec3 her[] = {at + glm::vec3(0, 0.5f, 0), at + glm::vec3(0, 1.5f, 0)};
+            if (engine::Camera::main() != camera || SolidAt(her, kSolids))
                 continue;
             ++seen;
             if (const engine::Collider* c = NearPlaneInside(*camera, kSolids))
