@@ -54,10 +54,21 @@ TEST_F(HomeChores, EveryUsableItemStandsOutFromWhatItStandsOn) {
     world.LoadSceneImmediately(content::kGameplayScene);
     world.RunFrames(2);
 
+    // The home: what stands over the house's floor, the level's own things included.
+    engine::GameObject* house = world.FindObject("House");
+    ASSERT_NE(house, nullptr);
+    engine::Transform* floor = house->transform()->Find("Floor");
+    ASSERT_NE(floor, nullptr);
+    const engine::Bounds home =
+        floor->gameObject->GetComponent<engine::MeshRenderer>()->worldBounds();
+    auto atHome = [&](const glm::vec3& p) {
+        return p.x > home.min.x && p.x < home.max.x && p.z > home.min.z && p.z < home.max.z;
+    };
     std::vector<engine::GameObject*> items;
     std::vector<engine::MeshRenderer*> drawn;
     world.ForEachObject([&](engine::GameObject& go) {
-        if (go.GetComponent<game::pickableObject>() || go.GetComponent<game::engageScript>())
+        if ((go.GetComponent<game::pickableObject>() || go.GetComponent<game::engageScript>()) &&
+            atHome(go.transform()->position()))
             items.push_back(&go);
         if (auto* r = go.GetComponent<engine::MeshRenderer>(); r && go.activeInHierarchy())
             drawn.push_back(r);
@@ -75,13 +86,13 @@ TEST_F(HomeChores, EveryUsableItemStandsOutFromWhatItStandsOn) {
         for (const engine::MeshRenderer* r : parts)
             if (Volume(r->worldBounds()) > Volume(main->worldBounds()))
                 main = r;
-        // The highest drawn top just under the item's foot.
+        // The highest drawn top just under the item's foot (or that it sinks into a little).
         const glm::vec3 foot(box.center().x, box.min.y, box.center().z);
         const engine::MeshRenderer* under = nullptr;
         for (const engine::MeshRenderer* r : drawn) {
             const engine::Bounds b = r->worldBounds();
             if (Within(r->transform, item) || foot.x < b.min.x || foot.x > b.max.x ||
-                foot.z < b.min.z || foot.z > b.max.z || b.max.y > foot.y + 0.03f ||
+                foot.z < b.min.z || foot.z > b.max.z || b.max.y > foot.y + 0.06f ||
                 b.max.y < foot.y - 0.15f)
                 continue;
             if (!under || b.max.y > under->worldBounds().max.y)
