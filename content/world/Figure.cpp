@@ -2,7 +2,6 @@
 
 #include "content/world/FigureWalk.h"
 #include "engine/render/Mesh.h"
-#include "game/characters/Figure_Pose.h"
 
 namespace content {
 namespace {
@@ -73,10 +72,8 @@ FigureWalk* BuildFigure(Build& root, const FigureLook& look) {
             .RoundedBox({0.2f, 0.24f, 0.09f}, 0.04f, look.hair);
     engine::Transform* leftShoulder = BuildArm(root, "LeftShoulder", -1.0f, look);
     engine::Transform* rightShoulder = BuildArm(root, "RightShoulder", 1.0f, look);
-    auto* pose = root.Add<game::Figure_Pose>();
     return root
         .Add<FigureWalk>([&](FigureWalk& w) {
-            w.pose = pose;
             w.leftHip = left.hip;
             w.rightHip = right.hip;
             w.leftKnee = left.knee;

@@ -2,8 +2,7 @@
 //
 // A head with eyes, nose, mouth and hair on a neck, a torso and pelvis, arms jointed at the
 // shoulder ending in hands, and legs jointed at hip and knee ending in shoes. The joints are
-// empty pivots ("LeftHip", "RightKnee", "LeftShoulder"...) that a FigureWalk on the root swings,
-// in the pose the root's game::Figure_Pose holds (scripts call its Sit, Lie, Reach, Stand).
+// empty pivots ("LeftHip", "RightKnee", "LeftShoulder"...) that a FigureWalk on the root swings.
 // Only looks: the caller keeps the root's collider, tag and layer.
 #pragma once
 

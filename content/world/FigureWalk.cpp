@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Transform.h"
-#include "game/characters/Figure_Pose.h"
 
 namespace content {
 namespace {
@@ -39,8 +38,8 @@ void FigureWalk::Update() {
     swing_ += (target - swing_) * std::min(1.0f, dt * 8.0f);
     phase_ = std::fmod(phase_ + step * stride * kTwoPi, kTwoPi);
 
-    switch (pose ? pose->pose : game::Pose_Kind::Stand) {
-        case game::Pose_Kind::Stand: {
+    switch (pose) {
+        case FigurePose::Stand: {
             const float s = std::sin(phase_) * swing_;
             const float knee = std::max(0.0f, -std::cos(phase_)) * swing_;
             Bend(leftHip, {-kLegSwing * s, 0, 0});
@@ -51,7 +50,7 @@ void FigureWalk::Update() {
             Bend(rightShoulder, {-kArmSwing * s, 0, 4.0f});
             break;
         }
-        case game::Pose_Kind::Sit:
+        case FigurePose::Sit:
             Bend(leftHip, {-90, 0, 0});
             Bend(rightHip, {-90, 0, 0});
             Bend(leftKnee, {90, 0, 0});
@@ -59,7 +58,7 @@ void FigureWalk::Update() {
             Bend(leftShoulder, {-35, 0, -6});
             Bend(rightShoulder, {-35, 0, 6});
             break;
-        case game::Pose_Kind::Lie:
+        case FigurePose::Lie:
             Bend(leftHip, {0, 0, -4});
             Bend(rightHip, {0, 0, 4});
             Bend(leftKnee, {5, 0, 0});
@@ -67,7 +66,7 @@ void FigureWalk::Update() {
             Bend(leftShoulder, {0, 0, -10});
             Bend(rightShoulder, {0, 0, 10});
             break;
-        case game::Pose_Kind::Reach:
+        case FigurePose::Reach:
             Bend(leftHip, {0, 0, 0});
             Bend(rightHip, {0, 0, 0});
             Bend(leftKnee, {0, 0, 0});

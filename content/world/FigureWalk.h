@@ -2,9 +2,8 @@
 //
 // The figure's joints are pivots (hips, shoulders, knees) made by BuildFigure; each frame the
 // object's own movement over the ground sets how far they swing, so the player and any
-// figure a scripted scene slides along walk without being told. The pose comes from the
-// game's game::Figure_Pose on the same object (BuildFigure adds one); a pose other than Stand
-// holds the joints still in a sitting, lying or reaching shape.
+// figure a scripted scene slides along walk without being told. A pose other than Stand holds
+// the joints still in a sitting, lying or reaching shape.
 #pragma once
 
 #include <cstdint>
@@ -16,16 +15,14 @@ namespace engine {
 class Transform;
 }
 
-namespace game {
-class Figure_Pose;
-}
-
 namespace content {
+
+enum class FigurePose : std::uint8_t { Stand, Sit, Lie, Reach };
 
 class FigureWalk final : public engine::Behaviour {
 public:
-    game::Figure_Pose* pose = nullptr;  // Stand when unset
-    float stride = 1.6f;                // swing cycles per metre walked
+    FigurePose pose = FigurePose::Stand;
+    float stride = 1.6f;  // swing cycles per metre walked
     engine::Transform* leftHip = nullptr;
     engine::Transform* rightHip = nullptr;
     engine::Transform* leftKnee = nullptr;

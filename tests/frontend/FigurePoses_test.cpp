@@ -1,5 +1,5 @@
-// People of the art kit in the poses the game sets on them, drawn through the window: standing,
-// sitting on a stool, lying on her back and reaching out, seen from the side.
+// People of the art kit in their poses, drawn through the window: standing, sitting, lying on
+// her back and reaching out, seen from the side.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,11 +11,11 @@
 
 #include "content/Build.h"
 #include "content/world/Figure.h"
+#include "content/world/FigureWalk.h"
 #include "engine/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "frontend/Frontend.h"
-#include "game/characters/Figure_Pose.h"
 #include "tests/frontend/XvfbDisplay.h"
 
 namespace frontend::test {
@@ -34,7 +34,7 @@ struct Outline {
     int height() const { return top - bottom; }
 };
 
-TEST(FigurePoses, SitLieAndReachSetFromTheGameShowInTheirOutlines) {
+TEST(FigurePoses, SitLieAndReachShowInTheirOutlines) {
     XvfbDisplay& display = XvfbDisplay::Get();
     if (!display.available())
         GTEST_SKIP() << "no X server for window tests: " << display.problem();
@@ -48,28 +48,27 @@ TEST(FigurePoses, SitLieAndReachSetFromTheGameShowInTheirOutlines) {
     content::Build::Object("Sun").Euler({40, -60, 0}).Add<engine::Light>();
     struct Posed {
         const char* name;
-        void (game::Figure_Pose::*set)();
+        content::FigurePose pose;
         glm::vec3 at;
         glm::vec3 turn;
     };
     // Along the screen from left to right; the stool lifts the sitter, the lying one is on
     // her back a little over the ground.
     const std::array<Posed, 4> posed = {{
-        {"Standing", &game::Figure_Pose::Stand, {0, 0, -1.5f * kSpacing}, {}},
-        {"Sitting", &game::Figure_Pose::Sit, {0, -0.43f, -0.5f * kSpacing}, {}},
-        {"Lying", &game::Figure_Pose::Lie, {0, 0.15f, 0.5f * kSpacing + 0.86f}, {-90, 0, 0}},
-        {"Reaching", &game::Figure_Pose::Reach, {0, 0, 1.5f * kSpacing}, {}},
+        {"Standing", content::FigurePose::Stand, {0, 0, -1.5f * kSpacing}, {}},
+        {"Sitting", content::FigurePose::Sit, {0, -0.43f, -0.5f * kSpacing}, {}},
+        {"Lying", content::FigurePose::Lie, {0, 0.15f, 0.5f * kSpacing + 0.86f}, {-90, 0, 0}},
+        {"Reaching", content::FigurePose::Reach, {0, 0, 1.5f * kSpacing}, {}},
     }};
-    std::vector<game::Figure_Pose*> poses;
+    std::vector<content::FigureWalk*> poses;
     for (const Posed& p : posed) {
         content::Build person = content::Build::Object(p.name).At(p.at).Euler(p.turn);
-        content::BuildFigure(person, {});
-        poses.push_back(person.go()->GetComponent<game::Figure_Pose>());
+        poses.push_back(content::BuildFigure(person, {}));
         ASSERT_NE(poses.back(), nullptr) << p.name;
     }
     world.EndConstruction();
     for (std::size_t k = 0; k < posed.size(); ++k)
-        (poses[k]->*posed[k].set)();
+        poses[k]->pose = posed[k].pose;
 
     WindowOptions options;
     options.width = 1280;
