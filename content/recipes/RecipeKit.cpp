@@ -219,7 +219,8 @@ game::Item_Manager* MakeHandSlots(engine::GameObject* recipeRoot, engine::Transf
         engine::Transform* slot =
             Build::Object(recipeRoot->name + "_Hand_" + std::to_string(static_cast<int>(type)),
                           lookCamera)
-                .At({0.18f, -0.22f, 0.5f})
+                .At(kHandSlotAt)
+                .Scale(glm::vec3(kHandSlotScale))
                 .transform();
         hands->All_Items.push_back({type, slot});
     }

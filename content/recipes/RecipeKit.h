@@ -228,8 +228,13 @@ struct ParticlesDesc {
 // A particle effect under `parent`, switched off.
 engine::GameObject* MakeParticles(engine::Transform* parent, const ParticlesDesc& desc);
 
-// The hand slot of each type in `types`: an empty below `lookCamera` about half a metre
-// ahead, a little low and to the right, listed in a new Item_Manager on `recipeRoot`.
+// Where a held item hangs from the look camera, and at what size: low and to the right, small
+// enough to leave the middle of the view and most of the counter in sight.
+inline constexpr glm::vec3 kHandSlotAt{0.26f, -0.25f, 0.62f};
+inline constexpr float kHandSlotScale = 0.5f;
+
+// The hand slot of each type in `types`: an empty at kHandSlotAt under `lookCamera`, scaled
+// by kHandSlotScale, listed in a new Item_Manager on `recipeRoot`.
 game::Item_Manager* MakeHandSlots(engine::GameObject* recipeRoot, engine::Transform* lookCamera,
                                   std::initializer_list<game::Item_Types> types);
 

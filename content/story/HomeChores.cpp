@@ -1,5 +1,6 @@
 #include "content/story/HomeChores.h"
 
+#include <cstdint>
 #include <memory>
 
 #include "content/Build.h"
@@ -23,6 +24,8 @@ namespace {
 using engine::GameObject;
 using engine::Transform;
 
+constexpr float kHeldScale = 0.85f;
+
 // The player's hands: the hand-pose controller on her body and one anchor per hand, where the
 // copies of what she holds hang, in front of her at waist height.
 struct Hands {
@@ -40,14 +43,59 @@ Hands MakeHands(GameObject* body) {
     Hands h;
     h.ik = b.Add<game::IKControl>();
     h.ik->animator = animator;
-    h.right = Build::Object("RightHand", b).At({0.22f, 1.0f, 0.32f}).transform();
-    h.left = Build::Object("LeftHand", b).At({-0.22f, 1.0f, 0.32f}).transform();
+    // Held a little small and low, so what she carries never fills the view.
+    const glm::vec3 held(kHeldScale);
+    h.right = Build::Object("RightHand", b).At({0.22f, 0.95f, 0.32f}).Scale(held).transform();
+    h.left = Build::Object("LeftHand", b).At({-0.22f, 0.95f, 0.32f}).Scale(held).transform();
     return h;
 }
 
 // A copy of an item in a hand, off until the item is picked.
 Build InHand(Transform* hand, const char* name) {
     return Build::Object(name, hand).Off();
+}
+
+// The home's small things, drawn with the art kit. Each puts its parts under `b`; the part
+// names stay those the scripts and clips look for.
+void Toothbrush(Build& b) {
+    Build handle = Build::Object("Handle", b)
+                       .RoundedBox({0.022f, 0.016f, 0.18f}, 0.007f, story::colour::Brush);
+    Build::Object("Bristles", handle)
+        .At({0.0f, 0.014f, 0.068f})
+        .RoundedBox({0.018f, 0.016f, 0.036f}, 0.004f, paint::White);
+}
+
+void PasteTube(Build& b) {
+    Build tube = Build::Object("Tube", b)
+                     .Euler({90.0f, 0.0f, 0.0f})
+                     .Scale({1.0f, 1.0f, 0.6f})
+                     .Capsule(0.05f, 0.16f, story::colour::Paste);
+    Build::Object("Cap", tube)
+        .At({0.0f, 0.085f, 0.0f})
+        .Scale({1.0f, 1.0f, 1.0f / 0.6f})
+        .Lathe(engine::LatheShape::Lid, 0.024f, 0.02f, paint::White);
+}
+
+// A jar of jam standing on its base at the object's origin, with or without its lid.
+enum class Lidded : std::uint8_t { Yes, No };
+void JamJar(Build& b, float base, Lidded lid) {
+    Build jar = Build::Object("Jar", b)
+                    .At({0.0f, base + 0.07f, 0.0f})
+                    .Lathe(engine::LatheShape::Jar, 0.09f, 0.14f, story::colour::Jam);
+    Build::Object("Label", jar).Cylinder(0.094f, 0.05f, paint::White);
+    if (lid == Lidded::Yes)
+        Build::Object("Cap", b)
+            .At({0.0f, base + 0.15f, 0.0f})
+            .Lathe(engine::LatheShape::Lid, 0.095f, 0.03f, story::colour::Lid);
+}
+
+// A slice of bread or toast standing up, its crust a little darker.
+Build Slice(Build parent, const char* name, const Paint& p) {
+    return Build::Object(name, parent).RoundedBox({0.02f, 0.11f, 0.1f}, 0.009f, p);
+}
+
+void ChinaPlate(Build& b, const char* name) {
+    Build::Object(name, b).Lathe(engine::LatheShape::Plate, 0.26f, 0.025f, story::colour::Plate);
 }
 
 game::PickObject* Pick(Build& holder, const char* name, const Hands& hands, GameObject* copy,
@@ -65,14 +113,14 @@ void Washroom(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
     Transform* basin = w.house->transform()->Find("WashRoom/WashBasin");
     // On the basin's rim, either side of the tap.
     Build brush = Build::Object("TeethBrush", basin).At({-0.18f, 0.95f, -0.05f});
-    Build::Object("Handle", brush).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
+    Toothbrush(brush);
     Build paste = Build::Object("ToothPaste", basin).At({0.18f, 0.95f, -0.05f});
-    Build::Object("Tube", paste).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
+    PasteTube(paste);
 
     Build brushHand = InHand(hands.right, "BrushTHand");
-    Build::Object("Handle", brushHand).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
+    Toothbrush(brushHand);
     Build pasteHand = InHand(hands.left, "toothPasteTHand");
-    Build::Object("Tube", pasteHand).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
+    PasteTube(pasteHand);
     story::Pickable(brush, {0.3f, 0.2f, 0.3f}, hands.ik, brushHand, hands.right, nullptr);
     story::Pickable(paste, {0.3f, 0.2f, 0.3f}, hands.ik, pasteHand, nullptr, hands.left);
 
@@ -95,9 +143,9 @@ void Washroom(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
     GameObject* lady = w.homeLady;
     Build ladyBuild(lady);
     Build ladyBrush = Build::Object("BrushLadyHand", ladyBuild).At({0.12f, 1.45f, 0.22f});
-    Build::Object("Handle", ladyBrush).Box({0.03f, 0.02f, 0.18f}, story::colour::Brush);
+    Toothbrush(ladyBrush);
     Build ladyPaste = Build::Object("pasteLadyHand", ladyBuild).At({-0.25f, 1.0f, 0.2f});
-    Build::Object("Tube", ladyPaste).Box({0.05f, 0.04f, 0.16f}, story::colour::Paste);
+    PasteTube(ladyPaste);
     story::AnimateWhile(ladyBuild, "brushing",
                         story::Shake("Brushing", "BrushLadyHand", {0.12f, 1.45f, 0.22f},
                                      {-0.1f, 0.0f, 0.0f}, 0.4f));
@@ -115,9 +163,7 @@ void Washroom(const SharedWorld& w, game::referenceManager& hub, const Hands& ha
 // Two slices of bread or toast side by side, `gap` apart.
 void Slices(Build& parent, const Paint& p, float gap) {
     for (float side : {-1.0f, 1.0f})
-        Build::Object(side < 0 ? "Slice0" : "Slice1", parent)
-            .At({gap * side, 0.0f, 0.0f})
-            .Box({0.02f, 0.11f, 0.1f}, p);
+        Slice(parent, side < 0 ? "Slice0" : "Slice1", p).At({gap * side, 0.0f, 0.0f});
 }
 
 void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& hands,
@@ -131,9 +177,9 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     story::Engage(toaster, {0.36f, 0.26f, 0.26f});
     Build inToaster = Build::Object("toasterToast", toaster).At({0.0f, 0.02f, 0.0f}).Off();
     Build loaf1 = Build::Object("toasterToast1", inToaster).At({-0.05f, 0.0f, 0.0f});
-    Build::Object("Toast", loaf1).Box({0.02f, 0.11f, 0.1f}, story::colour::Toast);
+    Slice(loaf1, "Toast", story::colour::Toast);
     Build loaf2 = Build::Object("toasterToast2", inToaster).At({0.05f, 0.0f, 0.0f});
-    Build::Object("Toast", loaf2).Box({0.02f, 0.11f, 0.1f}, story::colour::Toast);
+    Slice(loaf2, "Toast", story::colour::Toast);
 
     // The bread on its plate in the hand, and each toast in the hand (the first gets jam).
     Build breadHand = InHand(hands.right, "untoastedhand");
@@ -141,11 +187,12 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     Build toast1Hand = InHand(hands.right, "ToastedHand1");
     Build::Object("Toast", toast1Hand)
         .Euler({90, 0, 0})
-        .Box({0.1f, 0.02f, 0.11f}, story::colour::Toast);
+        .RoundedBox({0.1f, 0.02f, 0.11f}, 0.009f, story::colour::Toast);
     Build jamOn = Build::Object("jamApplied", toast1Hand).At({0.0f, 0.012f, 0.0f}).Off();
-    jamOn.Box({0.09f, 0.006f, 0.1f}, story::colour::Jam);
+    jamOn.RoundedBox({0.088f, 0.006f, 0.096f}, 0.003f, story::colour::Jam);
     Build toast2Hand = InHand(hands.right, "ToastedHand2");
-    Build::Object("Toast", toast2Hand).Box({0.1f, 0.02f, 0.11f}, story::colour::Toast);
+    Build::Object("Toast", toast2Hand)
+        .RoundedBox({0.1f, 0.02f, 0.11f}, 0.009f, story::colour::Toast);
     story::Pickable(loaf1, {0.14f, 0.2f, 0.2f}, hands.ik, toast1Hand, hands.right, nullptr,
                     {0.0f, 0.04f, 0.0f});
     story::Pickable(loaf2, {0.14f, 0.2f, 0.2f}, hands.ik, toast2Hand, hands.right, nullptr,
@@ -168,39 +215,41 @@ void Kitchen(const SharedWorld& w, game::referenceManager& hub, const Hands& han
     // The jam on the fridge's upper shelf, and in the hand.
     Transform* fridge = kitchen->Find("Fridge");
     Build jam = Build::Object("JamBottle", fridge).At({0.0f, 1.17f, 0.1f});
-    Build::Object("Jar", jam).At({0, 0.07f, 0}).Cylinder(0.09f, 0.14f, story::colour::Jam);
-    Build::Object("Cap", jam).At({0, 0.15f, 0}).Cylinder(0.095f, 0.03f, story::colour::Lid);
+    JamJar(jam, 0.0f, Lidded::Yes);
     Build jamHand = InHand(hands.right, "jamHand");
-    Build::Object("Jar", jamHand).Cylinder(0.09f, 0.14f, story::colour::Jam);
-    Build::Object("Cap", jamHand).At({0, 0.08f, 0}).Cylinder(0.095f, 0.03f, story::colour::Lid);
+    JamJar(jamHand, -0.07f, Lidded::Yes);
     story::Pickable(jam, {0.2f, 0.24f, 0.2f}, hands.ik, jamHand, hands.right, nullptr,
                     {0.0f, 0.08f, 0.0f});
 
     // Its spot on the wall shelf, and the opened jar that stands there once it is put down.
     Transform* shelf = kitchen->Find("Shelf");
     Build spot = Build::Object("jamBottleShelf", shelf).At({0.55f, 0.09f, 0.0f});
-    Build::Object("Jar", spot).Cylinder(0.09f, 0.14f, story::colour::Jam);
+    JamJar(spot, -0.07f, Lidded::Yes);
     story::Engage(spot, {0.25f, 0.25f, 0.25f});
     spot.Off();
     Build opened = Build::Object("jamWithoutCap", shelf).At({0.55f, 0.09f, 0.0f}).Off();
-    Build::Object("Jar", opened).Cylinder(0.09f, 0.14f, story::colour::Jam);
+    JamJar(opened, -0.07f, Lidded::No);
 
     // The knife in the left hand spreads the jam with a stroke back and forth.
     Build knifeHand = InHand(hands.left, "knifeHand");
     Build blade = Build::Object("Blade", knifeHand);
-    blade.Box({0.02f, 0.005f, 0.2f}, paint::Steel);
+    blade.RoundedBox({0.022f, 0.004f, 0.12f}, 0.0015f, paint::Steel);
+    Build::Object("Handle", blade)
+        .At({0.0f, 0.0f, -0.1f})
+        .RoundedBox({0.022f, 0.014f, 0.08f}, 0.006f, paint::DarkWood);
     auto* knifeAnim = knifeHand.Add<engine::Animation>();
     knifeAnim->playAutomatically = false;
     Build knifeIk = Build::Object("knifeIk", hands.left);
 
     // What the hand holds while carrying breakfast to the table.
     Build shakeHand = InHand(hands.right, "ShakeHand");
-    Build::Object("Glass", shakeHand).Cylinder(0.08f, 0.15f, story::colour::Shake);
+    Build::Object("Glass", shakeHand)
+        .Lathe(engine::LatheShape::Glass, 0.08f, 0.15f, story::colour::Shake);
     Build plateHand = InHand(hands.left, "plateHand");
-    Build::Object("Plate", plateHand).Cylinder(0.26f, 0.02f, story::colour::Plate);
+    ChinaPlate(plateHand, "Plate");
     Build::Object("Toasts", plateHand)
         .At({0.0f, 0.03f, 0.0f})
-        .Box({0.1f, 0.04f, 0.11f}, story::colour::Toast);
+        .RoundedBox({0.1f, 0.04f, 0.11f}, 0.009f, story::colour::Toast);
 
     // Where the plate goes on the dining table: seen only through its glow.
     Transform* table = w.house->transform()->Find("Dining/DiningTable");

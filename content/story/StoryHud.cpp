@@ -129,6 +129,9 @@ void BuildStoryHud(const SharedWorld& w, const Hud& hud, game::referenceManager&
         g.pointer = arrow;
         g.canvas = hud.homeCanvas->GetComponent<engine::Canvas>();
         g.footprints = steps;
+        // Between the stick and the action button the arrow may sit low.
+        g.bottomMiddle = 420.0f;
+        g.bottomMiddleMargin = 230.0f;
     });
     // The house's walkable ground (its rooms only), for the footprints' way round walls and
     // through doors.

@@ -289,6 +289,9 @@ game::GameManager* BuildKitchenHub(engine::Camera* lookCamera, engine::GameObjec
             g.pointer = hud.cookingPointer;
             g.canvas = canvas;
             g.topMargin = 250.0f;
+            // Between the stick and the buttons the arrow may sit low, above the hint line.
+            g.bottomMiddle = 420.0f;
+            g.bottomMiddleMargin = 260.0f;
         });
     return hub;
 }

@@ -136,14 +136,35 @@ void Kitchen(Transform* house) {
             .At({-0.15f + 0.3f * static_cast<float>(k % 2), 0.0f,
                  -0.12f + 0.24f * static_cast<float>(k / 2)})
             .Cylinder(0.18f, 0.02f, paint::Black);
-    Build::Object("Toaster", counter)
-        .At({0.75f, 0.99f, -0.05f})
-        .RoundedBox({0.3f, 0.18f, 0.18f}, 0.04f, paint::Steel)
-        .Solid();
-    Build::Object("Shelf", room)
-        .At({-0.75f, 1.6f, 1.8f})
-        .RoundedBox({2.0f, 0.04f, 0.3f}, 0.01f, paint::Wood)
-        .Solid();
+    Build toaster = Build::Object("Toaster", counter)
+                        .At({0.75f, 0.99f, -0.05f})
+                        .RoundedBox({0.3f, 0.18f, 0.18f}, 0.04f, paint::Steel)
+                        .Solid();
+    // Two bread slots on top, the lever at its side, a dial and little feet.
+    for (float side : {-1.0f, 1.0f})
+        Build::Object(side < 0 ? "SlotLeft" : "SlotRight", toaster)
+            .At({0.05f * side, 0.088f, 0.0f})
+            .RoundedBox({0.03f, 0.006f, 0.13f}, 0.003f, paint::Black);
+    Build::Object("Lever", toaster)
+        .At({0.155f, 0.03f, 0.0f})
+        .RoundedBox({0.02f, 0.02f, 0.05f}, 0.006f, paint::Black);
+    Build::Object("Dial", toaster)
+        .At({0.1f, -0.04f, -0.092f})
+        .Euler({90.0f, 0.0f, 0.0f})
+        .Lathe(engine::LatheShape::Knob, 0.035f, 0.015f, paint::Black);
+    for (float side : {-1.0f, 1.0f})
+        Build::Object(side < 0 ? "FootLeft" : "FootRight", toaster)
+            .At({0.11f * side, -0.092f, 0.0f})
+            .RoundedBox({0.04f, 0.01f, 0.14f}, 0.004f, paint::Black);
+    Build shelf = Build::Object("Shelf", room)
+                      .At({-0.75f, 1.6f, 1.8f})
+                      .RoundedBox({2.0f, 0.04f, 0.3f}, 0.01f, paint::Wood)
+                      .Solid();
+    // Brackets under it, into the wall.
+    for (float x : {-0.8f, 0.8f})
+        Build::Object("Bracket", shelf)
+            .At({x, -0.07f, 0.05f})
+            .RoundedBox({0.03f, 0.1f, 0.18f}, 0.008f, paint::DarkWood);
     // Along the west wall: the side counter where breakfast is put together.
     Build side = Build::Object("SideCounter", room).At({-1.6f, 0.0f, 0.35f});
     Build::Object("Cabinets", side)
@@ -177,8 +198,21 @@ void Kitchen(Transform* house) {
         .Solid();
     Build::Object("ShelfLow", fridge).At({0, 0.75f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
     Build::Object("ShelfHigh", fridge).At({0, 1.15f, 0}).Box({0.62f, 0.02f, 0.6f}, paint::Glass);
-    Door(fridge.transform(), "FridgeDoor", {-0.375f, 0.0f, 0.36f}, WallAxis::AlongX, 0.75f,
-         paint::White);
+    Build door = Door(fridge.transform(), "FridgeDoor", {-0.375f, 0.0f, 0.36f}, WallAxis::AlongX,
+                      0.75f, paint::White);
+    // A long steel handle on the door's free edge, and a door shelf inside.
+    if (Transform* leaf = door.transform()->Find("Leaf")) {
+        Build::Object("Handle", leaf)
+            .At({0.3f, 0.15f, 0.05f})
+            .RoundedBox({0.03f, 0.6f, 0.03f}, 0.012f, paint::Steel);
+        Build::Object("DoorShelf", leaf)
+            .At({0.0f, -0.15f, -0.07f})
+            .RoundedBox({0.6f, 0.08f, 0.08f}, 0.01f, paint::Glass);
+    }
+    // A kick plate at the foot, in grey.
+    Build::Object("Plinth", fridge)
+        .At({0.0f, 0.03f, 0.36f})
+        .RoundedBox({0.7f, 0.06f, 0.02f}, 0.006f, paint::Steel);
 }
 
 void Dining(SharedWorld& w, Transform* house) {

@@ -75,9 +75,15 @@ void BuildPlayer(SharedWorld& w) {
         c.targetLookAt = pivot.transform();
         c.lookInput = gated(Drag);
         c.distance = 1.8f;
+        // Looking down at a counter or the floor, the view leans ahead of her head.
+        c.lookDownLean = 0.25f;
         // The pivot rides above the head, so what the player aims at (the screen centre) is
         // never hidden behind her own head.
         c.height = kBodyHeight + 0.35f;
+        // Under a door's lintel it ducks, so the camera never sees from inside the wall.
+        c.riseFrom = 1.5f;
+        // The pivot rides over her head, so in a tight spot the camera may come right up to it.
+        c.minDistance = 0.0f;
         // Walls and furniture pull the camera in; the player's own layer never does.
         c.collisionMask = 1u << 0;
     });

@@ -64,7 +64,14 @@ void ThirdPersonCamera::FollowTarget_New(Transform* target) {
 }
 
 glm::vec3 ThirdPersonCamera::Pivot() const {
-    return m_Target ? m_Target->position() + glm::vec3(0.0f, height, 0.0f) : transform->position();
+    if (!m_Target)
+        return transform->position();
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    if (collisionMask == 0 || riseFrom <= 0.0f || riseFrom >= height)
+        return m_Target->position() + up * height;
+    const glm::vec3 from = m_Target->position() + up * riseFrom;
+    const float rise = Sweep(from, up, height - riseFrom);
+    return from + up * rise;
 }
 
 Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
@@ -73,11 +80,20 @@ Routine ThirdPersonCamera::Turn(glm::vec3 point, float t, bool release) {
     while (progress <= 1.0f) {
         co_await next_frame();
         progress += t > 0.0f ? Time::deltaTime() / t : 2.0f;
-        // Aimed from the pivot: the camera stands on the pivot's line, so the point ends
-        // straight ahead even when the camera is held back from the body.
-        const glm::vec3 aim = point - (Pivot() + transform->right() * shoulder);
-        if (glm::dot(aim, aim) > 1e-10f)
-            transform->SetRotation(glm::slerp(from, LookRotation(aim), std::min(progress, 1.0f)));
+        // Aimed from the point the view's line passes through, so the point ends straight
+        // ahead even when the camera is held back from the body. That point moves with the
+        // look (over the shoulder, leaning ahead), so the aim is refined from its own result.
+        glm::quat toward = transform->rotation();
+        bool aimed = false;
+        for (int refine = 0; refine < 3; ++refine) {
+            const glm::vec3 aim = point - LinePoint(toward);
+            if (glm::dot(aim, aim) <= 1e-10f)
+                break;
+            toward = LookRotation(aim);
+            aimed = true;
+        }
+        if (aimed)
+            transform->SetRotation(glm::slerp(from, toward, std::min(progress, 1.0f)));
     }
     if (targetLookAt && PivotUsable())
         targetLookAt->SetRotation(transform->rotation());
@@ -106,21 +122,11 @@ void ThirdPersonCamera::Place() {
 void ThirdPersonCamera::PlaceBehindPivot() {
     if (!m_Target)
         return;
-    glm::vec3 pivot = Pivot();
+    const glm::vec3 pivot = LinePoint(transform->rotation());
     const glm::vec3 back = -transform->forward();
-    if (shoulder != 0.0f) {
-        // Stepped aside from the pivot, short of a wall beside her.
-        const glm::vec3 side = transform->right() * (shoulder > 0.0f ? 1.0f : -1.0f);
-        float aside = std::abs(shoulder);
-        RaycastHit hit;
-        if (collisionMask != 0 && Physics::Raycast(pivot, side, hit, aside + collisionRadius,
-                                                   collisionMask, QueryTriggerInteraction::Ignore))
-            aside = std::max(0.0f, hit.distance - collisionRadius);
-        pivot += side * aside;
-    }
     float arm = distance;
     if (collisionMask != 0) {
-        const float clear = ClearArm(pivot, back);
+        const float clear = std::max(Sweep(pivot, back, distance), std::min(minDistance, distance));
         const float grown = hasArm_ ? arm_ + armReturnSpeed * Time::unscaledDeltaTime() : clear;
         arm = std::min(clear, grown);
     }
@@ -129,20 +135,45 @@ void ThirdPersonCamera::PlaceBehindPivot() {
     transform->SetPosition(pivot + back * arm);
 }
 
-// The longest arm up to `distance` whose end keeps collisionRadius from every solid on the
-// mask: five rays, the arm itself and four along its sides, stand in for a sphere sweep.
-float ThirdPersonCamera::ClearArm(const glm::vec3& pivot, const glm::vec3& back) const {
-    const glm::vec3 right = transform->right() * collisionRadius;
-    const glm::vec3 up = transform->up() * collisionRadius;
-    const glm::vec3 offsets[] = {glm::vec3(0.0f), right, -right, up, -up};
-    float clear = distance;
-    for (const glm::vec3& offset : offsets) {
+glm::vec3 ThirdPersonCamera::LinePoint(const glm::quat& r) const {
+    glm::vec3 at = Pivot();
+    if (shoulder != 0.0f) {
+        // Stepped aside, short of a wall beside her.
+        const glm::vec3 side = r * glm::vec3(shoulder > 0.0f ? 1.0f : -1.0f, 0.0f, 0.0f);
+        at += side * Sweep(at, side, std::abs(shoulder));
+    }
+    const glm::vec3 forward = r * glm::vec3(0.0f, 0.0f, 1.0f);
+    const glm::vec3 flat(forward.x, 0.0f, forward.z);
+    if (lookDownLean > 0.0f && forward.y < 0.0f && glm::dot(flat, flat) > 1e-8f) {
+        // Leaned ahead by how steeply the view looks down, short of a wall in front.
+        const glm::vec3 ahead = glm::normalize(flat);
+        at += ahead * Sweep(at, ahead, lookDownLean * -forward.y);
+    }
+    return at;
+}
+
+// How far a sphere of collisionRadius moves from `from` along unit `dir`, up to `want`, before
+// it meets a solid on the mask. Rays along the way and beside it, out to the radius a quarter of
+// it apart (so the edge of a thin wall or door between them is not missed), stand in for it.
+float ThirdPersonCamera::Sweep(const glm::vec3& from, const glm::vec3& dir, float want) const {
+    if (collisionMask == 0 || want <= 0.0f)
+        return std::max(want, 0.0f);
+    const glm::vec3 across =
+        std::abs(dir.y) < 0.99f ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::vec3(1.0f, 0.0f, 0.0f);
+    const glm::vec3 a = glm::normalize(glm::cross(dir, across)) * collisionRadius;
+    const glm::vec3 b = glm::normalize(glm::cross(a, dir)) * collisionRadius;
+    float clear = want;
+    auto cast = [&](const glm::vec3& offset) {
         RaycastHit hit;
-        if (Physics::Raycast(pivot + offset, back, hit, distance + collisionRadius, collisionMask,
+        if (Physics::Raycast(from + offset, dir, hit, clear + collisionRadius, collisionMask,
                              QueryTriggerInteraction::Ignore))
             clear = std::min(clear, hit.distance - collisionRadius);
-    }
-    return std::clamp(clear, std::min(minDistance, distance), distance);
+    };
+    cast(glm::vec3(0.0f));
+    for (const float part : {1.0f, 0.75f, 0.5f, 0.25f})
+        for (const glm::vec3& offset : {a, -a, b, -b})
+            cast(offset * part);
+    return std::max(clear, 0.0f);
 }
 
 void ThirdPersonCamera::PlacePivot() {

@@ -6,7 +6,10 @@
 // this frame turns them (unless `lockCamera` is set), the camera takes the rotation they make
 // (local to its parent) and stands `distance` behind the pivot, a point `height` above the
 // followed body `m_Target`, and `shoulder` to its right: over the shoulder, the screen centre
-// passes beside the body instead of through the head. `targetLookAt`, when set, is kept at the
+// passes beside the body instead of through the head. Looking down, the line the camera looks
+// along leans ahead of the pivot by `lookDownLean` times the sine of the downward look, so a
+// steep look at the floor passes in front of her head and hands rather than through them.
+// `targetLookAt`, when set, is kept at the
 // pivot with the camera's rotation; it must not be an ancestor of the camera. A rotation given to
 // the camera from outside (a script placing it) is taken over as the new look angles, so the rig
 // goes on from there. With a `collisionMask`, whatever solid lies on those layers between the pivot
@@ -37,8 +40,12 @@ public:
     float pitch = 10.0f;                // stored look angle, degrees; positive looks down
     float distance = 2.0f;              // from the pivot back to the camera
     float height = 1.7f;                // of the pivot above the body's origin
-    float shoulder = 0.0f;              // the camera stands this far right of the pivot's line
-    float lookSensitivity = 0.2f;       // degrees per unit of drag
+    // With a collisionMask, the pivot rises from this height above the body and stops short of
+    // a solid over her (a door's lintel, a hood): 0 leaves it where `height` puts it.
+    float riseFrom = 0.0f;
+    float shoulder = 0.0f;         // the camera stands this far right of the pivot's line
+    float lookDownLean = 0.0f;     // metres the view's line moves ahead looking straight down
+    float lookSensitivity = 0.2f;  // degrees per unit of drag
     float minPitch = -60.0f;
     float maxPitch = 70.0f;
     std::uint32_t collisionMask = 0;  // layers that pull the camera in; 0: no collision
@@ -67,7 +74,8 @@ public:
     // rotation (pitch from its x angle, yaw from its y angle), so a drag goes on from there.
     void FollowTarget_New(Transform* target);
 
-    // The point the camera orbits: `height` above the body (the camera itself without one).
+    // The point the camera orbits: `height` above the body, or lower under a solid (see
+    // riseFrom); the camera itself without a body.
     glm::vec3 Pivot() const;
     // How far behind the pivot the camera stands now (distance, or less against a wall).
     float armLength() const { return hasArm_ ? arm_ : distance; }
@@ -79,7 +87,12 @@ private:
     void PlaceBehindPivot();
     void PlacePivot();
     bool PivotUsable();
-    float ClearArm(const glm::vec3& pivot, const glm::vec3& back) const;
+    // The point the view's line passes through with rotation `r`: the pivot stepped over the
+    // shoulder and leaned ahead, each short of a solid on the collision mask.
+    glm::vec3 LinePoint(const glm::quat& r) const;
+    // How far a sphere of collisionRadius may move from `from` along unit `dir`, up to `want`,
+    // clear of solids on the mask (all of `want` without a mask).
+    float Sweep(const glm::vec3& from, const glm::vec3& dir, float want) const;
 
     RoutineHandle turn_;
     glm::quat placed_{1.0f, 0.0f, 0.0f, 0.0f};  // the local rotation the rig last gave

@@ -31,6 +31,10 @@ constexpr float kMarkerAbove = 0.45f;      // over an item's top
 constexpr float kCheckpointHeight = 1.9f;  // over a checkpoint's floor
 constexpr float kBobHeight = 0.08f;
 constexpr float kBobPerSecond = 2.5f;
+// Within this slope of straight behind the arrow says "turn round" rather than a side.
+constexpr float kTurnRoundSlope = 0.27f;  // about 15 degrees
+// How far a side arrow tilts toward a goal above or below (a slope of the arrow).
+constexpr float kSideTilt = 0.5f;
 
 bool StoryTag(const std::string& tag) {
     return tag == "pickable" || tag == "interactable" || tag == "engage" || tag == "door";
@@ -242,25 +246,62 @@ void Goal_Marker::ShowMarker(bool shown) {
 void Goal_Marker::PlacePointer() {
     if (!pointer || !canvas || !view)
         return;
-    const engine::CanvasPoint at = engine::UiProjection::WorldToCanvas(*view, *canvas, goalPoint_);
-    // Behind the camera the projection mirrors; turn it round so the arrow points the way.
-    glm::vec2 dir = at.inFront() ? at.position : -at.position;
-    if (glm::dot(dir, dir) < 1e-4f)
-        dir = {0.0f, -1.0f};
+    const Pointing way = PointerDirection();
+    const glm::vec2 dir = way.direction;
     const glm::vec2 half =
         canvas->transform->gameObject->GetComponent<engine::RectTransform>()->rect().size * 0.5f;
-    // Below, the stick and the action button fill the corners: the arrow stays above them.
-    glm::vec2 room = glm::max(half - glm::vec2(edgeMargin), glm::vec2(1.0f));
-    if (dir.y < 0.0f)
-        room.y = std::max(half.y - bottomMargin, 1.0f);
-    else
-        room.y = std::max(half.y - topMargin, 1.0f);
-    const float scale = std::min(room.x / std::max(std::abs(dir.x), 1e-4f),
-                                 room.y / std::max(std::abs(dir.y), 1e-4f));
+    // The arrow rides the edge of a frame inside the screen: below the banner at the top, and at
+    // the bottom above the stick and the buttons in the corners (lower in the free middle).
+    const float side = std::max(half.x - edgeMargin, 1.0f);
+    const float top = std::max(half.y - topMargin, 1.0f);
+    const float corner = std::max(half.y - bottomMargin, 1.0f);
+    const float middle = std::max(half.y - std::min(bottomMargin, bottomMiddleMargin), 1.0f);
+    if (way.turn) {
+        // The way to turn: halfway up that side's edge, clear of the stick and the buttons
+        // below; the glyph tilts toward the goal's height.
+        pointer->SetAnchoredPosition({dir.x > 0.0f ? side : -side, 0.0f});
+        SetArrow(dir);
+        return;
+    }
+    float scale = side / std::max(std::abs(dir.x), 1e-4f);
+    if (dir.y > 0.0f)
+        scale = std::min(scale, top / dir.y);
+    if (dir.y < 0.0f) {
+        scale = std::min(scale, middle / -dir.y);
+        // Where the way down reaches a corner, it stops on the corner's top or side.
+        const float intoCorner =
+            std::max(bottomMiddle / std::max(std::abs(dir.x), 1e-4f), corner / -dir.y);
+        scale = std::min(scale, intoCorner);
+    }
     pointer->SetAnchoredPosition(dir * scale);
+    SetArrow(dir);
+}
+
+void Goal_Marker::SetArrow(const glm::vec2& dir) {
     if (engine::Transform* label = pointer->transform->Find("Text"))
         if (auto* text = label->gameObject->GetComponent<engine::Text>())
             text->text = ArrowFor(dir);
+}
+
+Goal_Marker::Pointing Goal_Marker::PointerDirection() const {
+    const glm::vec3 local =
+        glm::inverse(view->transform->rotation()) * (goalPoint_ - view->transform->position());
+    const float tanHalf = std::tan(glm::radians(view->fieldOfView) * 0.5f);
+    const float across = std::abs(local.x);
+    if (local.z > 0.0f && across <= local.z * tanHalf * view->aspect()) {
+        // Within the view's width, only above or below it: the way the point lies on screen.
+        const engine::CanvasPoint at =
+            engine::UiProjection::WorldToCanvas(*view, *canvas, goalPoint_);
+        if (glm::dot(at.position, at.position) > 1e-4f)
+            return {at.position, false};
+        return {{0.0f, local.y >= 0.0f ? 1.0f : -1.0f}, false};
+    }
+    // Right behind: turn round.
+    if (local.z < 0.0f && across < -local.z * kTurnRoundSlope)
+        return {{0.0f, -1.0f}, false};
+    // Off to a side: the way to turn, tilted a little toward its height.
+    const float rise = local.y / std::max(std::sqrt(local.x * local.x + local.z * local.z), 1e-4f);
+    return {{local.x < 0.0f ? -1.0f : 1.0f, std::clamp(rise, -kSideTilt, kSideTilt)}, true};
 }
 
 void Goal_Marker::LayFootprints() {

@@ -2,7 +2,8 @@
 //
 // The goal is what a level has armed: a checkpoint that is on, or an item that glows with a
 // story tag and a collider on (the nearest of them). Over it floats a marker; when it is off
-// the screen an arrow at the screen's edge points the way; and footprints on the floor lead
+// the screen an arrow at the screen's edge points the way (the way to turn when it is off to a
+// side or behind); and footprints on the floor lead
 // there along the walkable way from where the player stands. With nothing armed, nothing
 // shows. The goal is looked for every `refreshEvery` frames, not every frame, since looking
 // walks the scene. In the kitchen the goal is the nearest glowing item or shown placement
@@ -46,10 +47,12 @@ public:
     engine::Canvas* canvas = nullptr;             // the pointer's canvas
     std::vector<engine::GameObject*> footprints;  // laid along the way, nearest first (story)
     float footprintSpacing = 0.7f;
-    float footprintsUntil = 1.5f;  // no footprints once this close to the goal
-    float edgeMargin = 110.0f;     // of the arrow from the screen's edge, in canvas units
-    float bottomMargin = 420.0f;   // from the bottom edge, clear of the stick and the buttons
-    float topMargin = 110.0f;      // from the top edge, clear of the objective panel
+    float footprintsUntil = 1.5f;       // no footprints once this close to the goal
+    float edgeMargin = 110.0f;          // of the arrow from the screen's edge, in canvas units
+    float bottomMargin = 420.0f;        // from the bottom edge, clear of the stick and the buttons
+    float bottomMiddle = 0.0f;          // half the width of the bottom edge's free middle
+    float bottomMiddleMargin = 420.0f;  // from the bottom edge in that middle
+    float topMargin = 110.0f;           // from the top edge, clear of the objective panel
     int refreshEvery = 6;
 
     // The goal found at the last refresh, or nullptr.
@@ -70,6 +73,14 @@ private:
     void RefreshCandidates();
     void ShowMarker(bool shown);
     void PlacePointer();
+    // Which way on screen the arrow points: toward a goal above or below the view, the way to
+    // turn (`turn`) for one off to a side, down for one right behind.
+    struct Pointing {
+        glm::vec2 direction;
+        bool turn;
+    };
+    Pointing PointerDirection() const;
+    void SetArrow(const glm::vec2& dir);
     void LayFootprints();
     void HideAll();
 

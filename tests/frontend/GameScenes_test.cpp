@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "app/bot/Autoplay.h"
+#include "app/bot/Fingers.h"
 #include "content/LevelTable.h"
 #include "content/menu/TouchSize.h"
 #include "content/scenes/Scenes.h"
@@ -16,6 +18,7 @@
 #include "engine/Prefs.h"
 #include "engine/Transform.h"
 #include "engine/World.h"
+#include "engine/controllers/ControllerHooks.h"
 #include "engine/controllers/ThirdPersonCamera.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -24,8 +27,10 @@
 #include "engine/ui/Text.h"
 #include "frontend/Frontend.h"
 #include "game/core/PrefKeys.h"
+#include "game/interaction/GameManager.h"
 #include "game/interaction/GlowingMaterial_Setting_Cooking.h"
 #include "game/interaction/OutlineAnimation.h"
+#include "game/ui/Goal_Marker.h"
 #include "tests/frontend/Contrast.h"
 #include "tests/frontend/SdlEvents.h"
 #include "tests/frontend/XvfbDisplay.h"
@@ -328,6 +333,108 @@ TEST_F(GameScenesWindow, PausePanelsOpenTheSettings) {
 
 TEST_F(SmallGameScenesWindow, PausePanelsOpenTheSettings) {
     PauseOpensSettings("small");
+}
+
+}  // namespace
+}  // namespace frontend::test
+
+namespace frontend::test {
+namespace {
+
+// Out of view, the kitchen's next target is shown by an arrow drawn at the screen's edge on its
+// side: the glowing pan first, then, with the pan in the hand, the stove's placement ghost.
+TEST_F(GameScenesWindow, KitchenEdgeArrowShowsTheSideOfTheNextTargetOutOfView) {
+    const content::LevelEntry* eggs = test_shared::ScrambledEggsLevel();
+    ASSERT_NE(eggs, nullptr);
+    engine::PlayerPrefs::SetInt(game::PrefKeys::currentLevel, eggs->index);
+    world.LoadSceneImmediately(content::kGameplayScene);
+    Frames(60, "kitchen-arrow.png");
+    auto* cam = Named("ThirdPersonCam")->GetComponent<engine::ThirdPersonCamera>();
+    ASSERT_FALSE(cam->lockCamera);
+    engine::GameObject* guideObject = Named("Kitchen_Goal_Guide");
+    engine::GameObject* arrow = Named("Kitchen_Goal_Pointer");
+    ASSERT_NE(guideObject, nullptr);
+    ASSERT_NE(arrow, nullptr);
+    const auto* guide = guideObject->GetComponent<game::Goal_Marker>();
+    const glm::vec2 screen(session->drawableSize());
+
+    struct Case {
+        const char* where;
+        float bearing;  // degrees of the target to the right of the view
+        int side;       // which half of the screen the arrow is on; 0: either
+    };
+    auto expectArrows = [&](const char* target) {
+        SCOPED_TRACE(target);
+        ASSERT_NE(guide->goal(), nullptr);
+        const float heading = engine::HeadingOf(guide->goalPoint() - cam->Pivot());
+        for (const Case& c : {Case{"ahead", 0.0f, 0}, Case{"left", -100.0f, -1},
+                              Case{"right", 100.0f, 1}, Case{"behind on the left", -160.0f, -1},
+                              Case{"behind on the right", 160.0f, 1}, Case{"behind", 180.0f, 0}}) {
+            SCOPED_TRACE(c.where);
+            if (c.bearing == 0.0f) {
+                // Turned onto it as a scripted turn would.
+                cam->Lerp_To(guide->goal()->transform(), 0.1f, true);
+                Frames(15, "kitchen-arrow-ahead.png");
+            } else {
+                cam->yaw = heading - c.bearing;
+                cam->pitch = 0.0f;
+                Frames(8, (std::string("kitchen-arrow-") + c.where + ".png").c_str());
+            }
+            if (c.bearing == 0.0f) {
+                EXPECT_FALSE(arrow->activeInHierarchy());
+                continue;
+            }
+            ASSERT_TRUE(arrow->activeInHierarchy());
+            const engine::UiRect rect =
+                engine::PointerRouter::RectOf(arrow->GetComponent<engine::RectTransform>());
+            const glm::vec2 off = rect.center() - screen * 0.5f;
+            if (c.side != 0) {
+                EXPECT_GT(static_cast<float>(c.side) * off.x, screen.x * 0.3f) << off.x;
+            } else {
+                // Turned away: at an edge, not over the view.
+                EXPECT_TRUE(std::abs(off.x) > screen.x * 0.3f || std::abs(off.y) > screen.y * 0.15f)
+                    << off.x << ", " << off.y;
+            }
+            int glyph = 0;
+            for (float y = rect.min.y; y < rect.max().y; y += 2.0f)
+                for (float x = rect.min.x; x < rect.max().x; x += 2.0f) {
+                    const Rgb p = Pixel({x, y});
+                    glyph += p.r > 200 && p.g > 170 && p.b < 150;
+                }
+            EXPECT_GT(glyph, 10) << "the arrow is drawn at " << rect.min.x << ", " << rect.min.y;
+        }
+    };
+    // From across the room: near her, a target is only ever below the view.
+    engine::Transform* body = Named("ThirdPerson")->transform();
+    const glm::vec3 stood = body->position();
+    auto standAcross = [&] {
+        const glm::vec3 away = stood - guide->goalPoint();
+        body->SetPosition(guide->goalPoint() +
+                          glm::normalize(glm::vec3(away.x, 0.0f, away.z)) * 3.5f);
+        body->SetPosition({body->position().x, stood.y, body->position().z});
+        Frames(8, "kitchen-arrow-across.png");
+    };
+    standAcross();
+    expectArrows("the glowing pan");
+    engine::GameObject* pan = guide->goal();
+    EXPECT_EQ(pan, Named("Frying_Pan"));
+    body->SetPosition(stood);
+
+    // In the hand, the pan leaves the stove's ghost as the target: the bot picks it up.
+    auto* hub = Named("GameManager")->GetComponent<game::GameManager>();
+    app::Fingers fingers(world.Service<engine::PointerRouter>());
+    app::Autoplay bot(world, fingers);
+    for (int frame = 0; frame < 1200 && !hub->Item_In_Hand; ++frame) {
+        bot.Step();
+        ASSERT_TRUE(session->Frame(1.0 / 60.0));
+    }
+    ASSERT_EQ(hub->Item_In_Hand, pan);
+    fingers.LiftAll();
+    Frames(90, "kitchen-arrow-held.png");
+    ASSERT_NE(guide->goal(), nullptr);
+    EXPECT_EQ(guide->goal()->tag, "Receive_Able");
+    standAcross();
+    expectArrows("the stove's ghost");
 }
 
 }  // namespace

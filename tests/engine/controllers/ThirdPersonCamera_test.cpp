@@ -261,3 +261,41 @@ TEST_F(ThirdPersonCameraTest, LayersOffTheMaskNeverPullTheCameraIn) {
     world.RunFrames(1);
     EXPECT_NEAR(cam->armLength(), 2.0f, 1e-3f);
 }
+
+// Looking down, the view's line leans ahead of the pivot by the sine of the look, short of a
+// wall in front; level and upward looks keep it on the pivot.
+TEST_F(ThirdPersonCameraTest, LookingDownLeansTheViewAheadOfThePivotShortOfAWall) {
+    struct Case {
+        float pitch;
+        bool wall;
+        float ahead;  // of the pivot, along the view's heading
+    };
+    cam->lookDownLean = 0.5f;
+    cam->collisionMask = 1u << 0;
+    GameObject* wall = GameObject::Create("Wall");
+    wall->transform()->SetPosition({0, 1.5f, 0.35f});  // its near face 0.3 ahead of the pivot
+    wall->AddComponent<BoxCollider>()->SetSize({4, 4, 0.1f});
+    for (const Case& c :
+         {Case{0.0f, false, 0.0f}, Case{-30.0f, false, 0.0f}, Case{30.0f, false, 0.25f},
+          Case{70.0f, false, 0.5f * 0.9397f}, Case{70.0f, true, 0.3f - 0.2f}}) {
+        SCOPED_TRACE(c.pitch);
+        wall->SetActive(c.wall);
+        cam->pitch = c.pitch;
+        world.RunFrames(1);
+        const glm::vec3 through = cam->Pivot() + glm::vec3(0, 0, c.ahead);
+        ExpectNear(view()->position() + view()->forward() * cam->armLength(), through);
+    }
+}
+
+// A scripted turn with the lean still ends with its point straight ahead.
+TEST_F(ThirdPersonCameraTest, LerpToALowPointEndsWithItStraightAheadWhileLeaning) {
+    cam->lookDownLean = 0.5f;
+    spot->transform()->SetPosition({2.0f, 0.0f, 1.0f});
+    world.RunFrames(1);
+    cam->Lerp_To(spot->transform(), 0.25f, true);
+    world.RunFrames(20);
+    ASSERT_FALSE(cam->Cam_Changing_Pos);
+    ExpectNear(glm::normalize(spot->transform()->position() - view()->position()),
+               view()->forward());
+    EXPECT_GT(cam->pitch, 20.0f);
+}
