@@ -285,7 +285,8 @@ void ChangingTable(const SharedWorld& w, game::referenceManager& hub, const Hand
 
     // Under the top, the first drawer: a cubby whose front folds down, three diapers inside.
     Build cabinet(table.transform()->Find("Drawers")->gameObject);
-    cabinet.At({0, 0.28f, 0}).RoundedBox({0.95f, 0.56f, 0.55f}, 0.04f, paint::Wood);
+    // Painted, so the table stands out on the wooden floor.
+    cabinet.At({0, 0.28f, 0}).RoundedBox({0.95f, 0.56f, 0.55f}, 0.04f, paint::Pink);
     for (float side : {-1.0f, 1.0f})
         Build::Object(side < 0 ? "CubbyWest" : "CubbyEast", table)
             .At({0.455f * side, 0.71f, 0})

@@ -32,7 +32,8 @@ inline constexpr Paint Shirt2{"BabyShirt2", {0.98f, 0.58f, 0.40f, 1.0f}, Pattern
 inline constexpr Paint Pyjama{"BabyPyjama", {0.55f, 0.72f, 0.98f, 1.0f}, Pattern::Fabric};
 inline constexpr Paint DirtyHands{"DirtyHands", {0.66f, 0.52f, 0.34f, 1.0f}};
 inline constexpr Paint Powder{"BabyPowder", {0.98f, 0.94f, 0.96f, 1.0f}};
-inline constexpr Paint Basket{"Basket", {0.78f, 0.60f, 0.34f, 1.0f}, Pattern::Fabric};
+// Light wicker, so it stands out on the wooden floor.
+inline constexpr Paint Basket{"Basket", {0.95f, 0.88f, 0.66f, 1.0f}, Pattern::Fabric};
 // Drawn by nothing but a glow: where something goes.
 inline constexpr Paint Unseen{"Unseen", {1.0f, 1.0f, 1.0f, 0.0f}};
 inline constexpr Paint ChickenRaw{"ChickenRaw", {0.97f, 0.80f, 0.72f, 1.0f}};
