@@ -9,12 +9,14 @@
 // animators' hand goals with a position weight show as small hand markers.
 //
 // Before each camera's view the opaque surfaces are drawn once more from the main (first
-// directional) light into a depth map around what the camera looks at; the view then darkens
-// the sun's share of light where that map says something stands between, four filtered samples
-// a pixel, so shadow edges are soft. Surface patterns come from a material's "_Pattern" float
-// (1 wood grain, 2 tiles, 3 fabric, 4 floor planks).
+// directional) light into a depth map around what the camera looks at, unless nothing that
+// casts a shadow moved since the map was last drawn; the view then darkens the sun's share of
+// light where that map says something stands between, with a filtered sample, so shadow edges
+// are soft. Surface patterns come from a material's "_Pattern" float (1 wood grain, 2 tiles,
+// 3 fabric, 4 floor planks); each pattern draws with its own program.
 #pragma once
 
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -53,11 +55,21 @@ public:
 
 private:
     void DrawCamera(const engine::Camera& camera, bool firstCamera, FrameStats& stats);
-    // The sun's direction (towards the light) and colour, and the point lights, for the view.
-    void SetLights(const glm::vec3& cameraPos);
+    // The sun's direction (towards the light) and colour, and the point lights.
+    struct Lights {
+        glm::vec3 sunDir{0.0f, 1.0f, 0.0f};
+        glm::vec3 sunColor{0.85f};
+        int points = 0;
+        glm::vec4 pointPos[kMaxPointLights] = {};
+        glm::vec4 pointColor[kMaxPointLights] = {};
+    };
+    static Lights FindLights();
+    static void SetLights(const SceneProgram& p, const Lights& lights, const glm::vec3& cameraPos);
     // Draws the opaque groups' depth from the sun around the camera's view; returns its matrix.
     glm::mat4 DrawShadowMap(const engine::Camera& camera, size_t opaqueCount, FrameStats& stats);
     void BindInstances(size_t first);
+    // What the shadow map was drawn from: the light's matrix and every caster's placement.
+    std::uint64_t ShadowKey(const glm::mat4& lightViewProj, float casterTop) const;
 
     const ShaderPrograms* programs_ = nullptr;
     MeshCache meshes_;
@@ -66,9 +78,12 @@ private:
     std::vector<Instance> staging_;
     GLuint shadowTexture_ = 0;
     GLuint shadowFramebuffer_ = 0;
+    std::uint64_t shadowKey_ = 0;  // of the map's contents, when shadowValid_
+    bool shadowValid_ = false;
     glm::vec3 sunDir_{0.0f, 1.0f, 0.0f};
     struct Group {
         bool opaque;
+        int pattern;
         MeshKey mesh;
         size_t first;
         size_t count;
