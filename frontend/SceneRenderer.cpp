@@ -23,6 +23,7 @@ enum class Pass : int { Opaque, Transparent, Glow };
 struct GroupKey {
     Pass pass;
     int pattern;
+    bool moving;  // opaque casters that moved lately (see SceneRenderer::Moving)
     MeshKey mesh;
     auto operator<=>(const GroupKey&) const = default;
 };
@@ -70,6 +71,18 @@ glm::vec2 BlendShapeBend(const engine::Renderer& r) {
 
 // Planes, quads and turned shapes are surfaces players see from both sides (the inside of a pan
 // is the back of its outer wall where the wall has no thickness).
+constexpr std::uint64_t kHashSeed = 0xcbf29ce484222325ull;
+
+// FNV-1a over 32-bit words.
+std::uint64_t HashWords(std::uint64_t h, const float* words, size_t n) {
+    for (size_t i = 0; i < n; ++i) {
+        std::uint32_t w = 0;
+        std::memcpy(&w, &words[i], sizeof w);
+        h = (h ^ w) * 0x100000001b3ull;
+    }
+    return h;
+}
+
 bool IsTwoSided(const MeshKey& mesh) {
     return mesh.kind == engine::MeshKind::Plane || mesh.kind == engine::MeshKind::Quad ||
            mesh.kind == engine::MeshKind::Lathe;
@@ -80,41 +93,45 @@ bool IsTwoSided(const MeshKey& mesh) {
 SceneRenderer::~SceneRenderer() {
     if (instanceBuffer_)
         glDeleteBuffers(1, &instanceBuffer_);
-    if (shadowFramebuffer_)
-        glDeleteFramebuffers(1, &shadowFramebuffer_);
-    if (shadowTexture_)
-        glDeleteTextures(1, &shadowTexture_);
+    for (ShadowMap& m : shadow_) {
+        if (m.framebuffer)
+            glDeleteFramebuffers(1, &m.framebuffer);
+        if (m.texture)
+            glDeleteTextures(1, &m.texture);
+    }
 }
 
 engine::Status SceneRenderer::Init(const ShaderPrograms& programs) {
     programs_ = &programs;
     glGenBuffers(1, &instanceBuffer_);
-    glGenTextures(1, &shadowTexture_);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
-                 GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-    glBindTexture(GL_TEXTURE_2D, 0);
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
-    glGenFramebuffers(1, &shadowFramebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowTexture_, 0);
-    const GLenum none = GL_NONE;
-    glDrawBuffers(1, &none);
-    glReadBuffer(GL_NONE);
-    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    for (ShadowMap& m : shadow_) {
+        glGenTextures(1, &m.texture);
+        glBindTexture(GL_TEXTURE_2D, m.texture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowSize, kShadowSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glBindTexture(GL_TEXTURE_2D, 0);
+        glGenFramebuffers(1, &m.framebuffer);
+        glBindFramebuffer(GL_FRAMEBUFFER, m.framebuffer);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m.texture, 0);
+        const GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+            glDeleteFramebuffers(1, &m.framebuffer);
+            m.framebuffer = 0;
+        }
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     // Without a depth target the scene is still drawn, only without its shadow.
-    if (!complete) {
-        glDeleteFramebuffers(1, &shadowFramebuffer_);
-        shadowFramebuffer_ = 0;
-    }
+    shadowOn_ = shadow_[0].framebuffer && shadow_[1].framebuffer;
     return engine::Status::Ok();
 }
 
@@ -132,6 +149,7 @@ void SceneRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         return;
     }
+    ++frame_;
     for (size_t i = 0; i < cameras.size(); ++i)
         DrawCamera(*cameras[i], i == 0, stats);
 }
@@ -194,6 +212,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         const glm::mat4 model = glm::scale(r->localToWorldMatrix(), MeshCache::ScaleOf(r->mesh));
         const glm::vec2 bend = BlendShapeBend(*r);
         const glm::vec3 round = MeshCache::RoundnessOf(r->mesh);
+        const bool moving = Moving(*r, model, bend);
         bool drewSurface = false;
         // A glowing object also takes on some of the glow's colour with its pulse, so it reads
         // as lit up even where its outline is hidden behind other things.
@@ -208,7 +227,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             glm::vec4 c = m->color();
             if (IsGlow(*m)) {
                 c.a = glm::mix(kGlowLow, kGlowHigh, pulse);
-                groups[{Pass::Glow, 0, key}].push_back(
+                groups[{Pass::Glow, 0, false, key}].push_back(
                     {model,
                      c,
                      {kGlowWidth * (1.0f + pulse * 0.75f), bend.x, bend.y, 1.0f},
@@ -222,7 +241,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             const bool transparent = m->renderQueue >= engine::render_queue::kTransparent;
             const Pass pass = transparent ? Pass::Transparent : Pass::Opaque;
             const int pattern = PatternOf(*m);
-            groups[{pass, pattern, key}].push_back(
+            groups[{pass, pattern, !transparent && moving, key}].push_back(
                 {model,
                  transparent ? c : glm::vec4(glm::vec3(c), 1.0f),
                  {0.0f, bend.x, bend.y, IsUnlit(*m) ? 1.0f : 0.0f},
@@ -230,7 +249,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             drewSurface = true;
         }
         if (!drewSurface && r->materials.empty())
-            groups[{Pass::Opaque, 0, key}].push_back(
+            groups[{Pass::Opaque, 0, moving, key}].push_back(
                 {model, kNoMaterialColor, {0, bend.x, bend.y, 0}, glm::vec4(round, 0.0f)});
     }
     for (const engine::Animator* a : engine::FindObjectsOfType<engine::Animator>()) {
@@ -243,10 +262,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             const float s = kHandSize * (0.5f + 0.5f * goal.positionWeight);
             const glm::mat4 model =
                 glm::scale(glm::translate(glm::mat4(1.0f), goal.position), glm::vec3(s));
-            groups[{Pass::Opaque, 0, {engine::MeshKind::Sphere, 0, engine::LatheShape::None}}]
+            groups[{Pass::Opaque, 0, true, {engine::MeshKind::Sphere, 0, engine::LatheShape::None}}]
                 .push_back({model, kHandColor, {}, {}});
         }
     }
+    ForgetUnseen();
     if (groups.empty())
         return;
 
@@ -278,7 +298,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
     size_t opaque = 0;
     for (const auto& [key, list] : groups) {
         drawn_.push_back(
-            {key.pass == Pass::Opaque, key.pattern, key.mesh, opaque, list.size()});
+            {key.pass == Pass::Opaque, key.moving, key.pattern, key.mesh, opaque, list.size()});
         opaque += list.size();
     }
     opaque = 0;
@@ -297,10 +317,10 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         glUniformMatrix4fv(p.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
         glUniform1i(p.shadowMap, 1);
         glUniform2f(p.shadowTexel, texel, texel);
-        glUniform1f(p.shadowOn, shadowFramebuffer_ && opaque > 0 ? 1.0f : 0.0f);
+        glUniform1f(p.shadowOn, shadowOn_ && opaque > 0 ? 1.0f : 0.0f);
     }
     glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+    glBindTexture(GL_TEXTURE_2D, shadow_[sampled_].texture);
     glActiveTexture(GL_TEXTURE0);
     int program = -1;
 
@@ -393,43 +413,73 @@ glm::mat4 SceneRenderer::DrawShadowMap(const engine::Camera& camera, size_t opaq
     const glm::vec2 snapped = glm::round(glm::vec2(origin) * half) / half;
     proj = glm::translate(glm::mat4(1.0f), glm::vec3(snapped - glm::vec2(origin), 0.0f)) * proj;
     const glm::mat4 lightViewProj = proj * view;
-    if (!shadowFramebuffer_ || opaqueCount == 0) {
-        shadowValid_ = false;
+    sampled_ = 0;
+    if (!shadowOn_ || opaqueCount == 0) {
+        shadow_[0].valid = shadow_[1].valid = false;
         return lightViewProj;
     }
     // Ceilings and roofs over the camera cast nothing; the cut moves in steps too.
     constexpr float kTopStep = 0.25f;
     const float casterTop =
         std::floor((camera.transform->position().y + 0.25f) / kTopStep) * kTopStep;
-    const std::uint64_t key = ShadowKey(lightViewProj, casterTop);
-    if (shadowValid_ && key == shadowKey_)
+    // The still casters' map is drawn when one of them or the square changed; what moves is
+    // drawn over a copy of it, which costs a copy and a few objects instead of the room.
+    const std::uint64_t stillKey = ShadowKey(lightViewProj, casterTop, false, 0);
+    const std::uint64_t movingKey = ShadowKey(lightViewProj, casterTop, true, stillKey);
+    const bool anyMoving = std::any_of(drawn_.begin(), drawn_.end(),
+                                       [](const Group& g) { return g.opaque && g.moving; });
+    const bool drawStill = !shadow_[0].valid || shadow_[0].key != stillKey;
+    const bool drawMoving = anyMoving && (!shadow_[1].valid || shadow_[1].key != movingKey);
+    sampled_ = anyMoving ? 1 : 0;
+    if (!drawStill && !drawMoving)
         return lightViewProj;
-    shadowKey_ = key;
-    shadowValid_ = true;
-    stats.shadowMaps += 1;
 
     GLint previous = 0;
     GLint viewport[4] = {};
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
     glViewport(0, 0, kShadowSize, kShadowSize);
     glDepthMask(GL_TRUE);
-    glClear(GL_DEPTH_BUFFER_BIT);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_BLEND);
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(2.0f, 4.0f);
-    // Closed shapes only need the faces towards the sun: the far side never comes nearer.
-    glFrontFace(GL_CCW);
-    glCullFace(GL_BACK);
     const ShadowProgram& sp = programs_->shadow();
     glUseProgram(sp.id);
     glUniformMatrix4fv(sp.lightViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
     glUniform1f(sp.casterTop, casterTop);
+    if (drawStill) {
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_[0].framebuffer);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        DrawCasters(false, stats);
+        shadow_[0].key = stillKey;
+        shadow_[0].valid = true;
+        stats.shadowMaps += 1;
+    }
+    if (drawMoving) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, shadow_[0].framebuffer);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, shadow_[1].framebuffer);
+        glBlitFramebuffer(0, 0, kShadowSize, kShadowSize, 0, 0, kShadowSize, kShadowSize,
+                          GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadow_[1].framebuffer);
+        DrawCasters(true, stats);
+        shadow_[1].key = movingKey;
+        shadow_[1].valid = true;
+    }
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    return lightViewProj;
+}
+
+void SceneRenderer::DrawCasters(bool moving, FrameStats& stats) {
+    // Closed shapes only need the faces towards the sun: the far side never comes nearer.
+    glFrontFace(GL_CCW);
+    glCullFace(GL_BACK);
     for (const Group& g : drawn_) {
-        if (!g.opaque)
+        if (!g.opaque || g.moving != moving)
             continue;
         if (IsTwoSided(g.mesh))
             glDisable(GL_CULL_FACE);
@@ -442,39 +492,49 @@ glm::mat4 SceneRenderer::DrawShadowMap(const engine::Camera& camera, size_t opaq
                                 static_cast<GLsizei>(g.count));
         stats.drawCalls += 1;
     }
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    return lightViewProj;
 }
 
-std::uint64_t SceneRenderer::ShadowKey(const glm::mat4& lightViewProj, float casterTop) const {
-    // FNV-1a over the words of what places a caster; instances are summed, as their order
-    // follows the camera and not the scene.
-    auto mix = [](std::uint64_t h, const float* words, size_t n) {
-        for (size_t i = 0; i < n; ++i) {
-            std::uint32_t w = 0;
-            std::memcpy(&w, &words[i], sizeof w);
-            h = (h ^ w) * 0x100000001b3ull;
-        }
-        return h;
-    };
-    constexpr std::uint64_t kSeed = 0xcbf29ce484222325ull;
-    std::uint64_t key = mix(kSeed, glm::value_ptr(lightViewProj), 16);
-    key = mix(key, &casterTop, 1);
+bool SceneRenderer::Moving(const engine::Renderer& r, const glm::mat4& model,
+                           const glm::vec2& bend) {
+    std::uint64_t h = HashWords(kHashSeed, glm::value_ptr(model), 16);
+    h = HashWords(h, glm::value_ptr(bend), 2);
+    auto [it, added] = seen_.try_emplace(&r, Seen{h, 0, frame_});
+    Seen& s = it->second;
+    if (added)
+        return false;  // what appears stands still until it moves
+    s.lastFrame = frame_;
+    if (s.placement != h) {
+        s.placement = h;
+        s.movedAt = frame_;
+    }
+    return s.movedAt != 0 && frame_ - s.movedAt < kStillFrames;
+}
+
+void SceneRenderer::ForgetUnseen() {
+    // Renderers that were destroyed or stopped being drawn; checked now and then.
+    if (frame_ % 120 != 0)
+        return;
+    for (auto it = seen_.begin(); it != seen_.end();)
+        it = frame_ - it->second.lastFrame > 120 ? seen_.erase(it) : std::next(it);
+}
+
+std::uint64_t SceneRenderer::ShadowKey(const glm::mat4& lightViewProj, float casterTop, bool moving,
+                                       std::uint64_t seed) const {
+    // Instances are summed, as their order follows the camera and not the scene.
+    std::uint64_t key = HashWords(seed ? seed : kHashSeed, glm::value_ptr(lightViewProj), 16);
+    key = HashWords(key, &casterTop, 1);
     for (const Group& g : drawn_) {
-        if (!g.opaque)
+        if (!g.opaque || g.moving != moving)
             continue;
         const float mesh[3] = {static_cast<float>(g.mesh.kind),
                                static_cast<float>(g.mesh.capsuleRatio),
                                static_cast<float>(g.mesh.lathe)};
-        const std::uint64_t meshHash = mix(kSeed, mesh, 3);
+        const std::uint64_t meshHash = HashWords(kHashSeed, mesh, 3);
         for (size_t i = g.first; i < g.first + g.count; ++i) {
             const Instance& in = staging_[i];
-            std::uint64_t h = mix(meshHash, glm::value_ptr(in.model), 16);
-            h = mix(h, glm::value_ptr(in.params), 4);
-            h = mix(h, glm::value_ptr(in.shape), 3);
+            std::uint64_t h = HashWords(meshHash, glm::value_ptr(in.model), 16);
+            h = HashWords(h, glm::value_ptr(in.params), 4);
+            h = HashWords(h, glm::value_ptr(in.shape), 3);
             key += h ^ (h >> 29);
         }
     }

@@ -10,7 +10,8 @@
 //
 // Before each camera's view the opaque surfaces are drawn once more from the main (first
 // directional) light into a depth map around what the camera looks at, unless nothing that
-// casts a shadow moved since the map was last drawn; the view then darkens the sun's share of
+// casts a shadow moved since the map was last drawn (objects that moved lately are drawn over a
+// copy of the map of those that stand still); the view then darkens the sun's share of
 // light where that map says something stands between, with a filtered sample, so shadow edges
 // are soft. Surface patterns come from a material's "_Pattern" float (1 wood grain, 2 tiles,
 // 3 fabric, 4 floor planks); each pattern draws with its own program.
@@ -18,6 +19,7 @@
 
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Result.h"
@@ -28,6 +30,7 @@
 
 namespace engine {
 class Camera;
+class Renderer;
 class World;
 }  // namespace engine
 
@@ -68,21 +71,43 @@ private:
     // Draws the opaque groups' depth from the sun around the camera's view; returns its matrix.
     glm::mat4 DrawShadowMap(const engine::Camera& camera, size_t opaqueCount, FrameStats& stats);
     void BindInstances(size_t first);
-    // What the shadow map was drawn from: the light's matrix and every caster's placement.
-    std::uint64_t ShadowKey(const glm::mat4& lightViewProj, float casterTop) const;
+    // The opaque groups that stand still (or move) into the bound shadow map.
+    void DrawCasters(bool moving, FrameStats& stats);
+    // What a shadow map is drawn from: the light's matrix and the still (or moving) casters'
+    // placements, on `seed` (0 for none).
+    std::uint64_t ShadowKey(const glm::mat4& lightViewProj, float casterTop, bool moving,
+                            std::uint64_t seed) const;
+    // Whether a renderer moved (or bent) within the last kStillFrames frames.
+    bool Moving(const engine::Renderer& r, const glm::mat4& model, const glm::vec2& bend);
+    void ForgetUnseen();
 
     const ShaderPrograms* programs_ = nullptr;
     MeshCache meshes_;
     GLuint instanceBuffer_ = 0;
     GLsizeiptr instanceCapacity_ = 0;
     std::vector<Instance> staging_;
-    GLuint shadowTexture_ = 0;
-    GLuint shadowFramebuffer_ = 0;
-    std::uint64_t shadowKey_ = 0;  // of the map's contents, when shadowValid_
-    bool shadowValid_ = false;
+    struct ShadowMap {
+        GLuint texture = 0;
+        GLuint framebuffer = 0;
+        std::uint64_t key = 0;  // of what it shows, when valid
+        bool valid = false;
+    };
+    // 0: the casters that stand still; 1: that map with the moving casters drawn over it.
+    ShadowMap shadow_[2];
+    int sampled_ = 0;  // which one the view reads
+    bool shadowOn_ = false;
+    static constexpr std::uint64_t kStillFrames = 30;
+    struct Seen {
+        std::uint64_t placement;  // hash of its matrix and bend
+        std::uint64_t movedAt;    // frame of its last move, 0 for never
+        std::uint64_t lastFrame;  // drawn
+    };
+    std::unordered_map<const engine::Renderer*, Seen> seen_;
+    std::uint64_t frame_ = 0;
     glm::vec3 sunDir_{0.0f, 1.0f, 0.0f};
     struct Group {
         bool opaque;
+        bool moving;
         int pattern;
         MeshKey mesh;
         size_t first;
