@@ -22,6 +22,7 @@ enum class Pass : int { Opaque, Transparent, Glow };
 
 struct GroupKey {
     Pass pass;
+    int order;  // opaque: 0 for the room's shell (walls, floors, big furniture), drawn first
     int pattern;
     bool moving;  // opaque casters that moved lately (see SceneRenderer::Moving)
     MeshKey mesh;
@@ -29,6 +30,7 @@ struct GroupKey {
 };
 
 constexpr float kGlowWidth = 0.04f;
+constexpr float kShellSize = 2.0f;      // metres along an axis
 constexpr float kGlowPulseTop = 0.75f;  // the pulse's alpha at its brightest
 // The pulse swings the glow between clearly seen and bright, never out: at its trough the
 // outline still shows at this strength, and the item keeps some of the glow's colour.
@@ -213,6 +215,12 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
         const glm::vec2 bend = BlendShapeBend(*r);
         const glm::vec3 round = MeshCache::RoundnessOf(r->mesh);
         const bool moving = Moving(*r, model, bend);
+        // Big surfaces go first, so what stands behind a wall fails the depth test before it
+        // is shaded; near to far within a group does the same for the rest.
+        const float size =
+            std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                      glm::length(glm::vec3(model[2]))});
+        const int order = size >= kShellSize ? 0 : 1;
         bool drewSurface = false;
         // A glowing object also takes on some of the glow's colour with its pulse, so it reads
         // as lit up even where its outline is hidden behind other things.
@@ -227,7 +235,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             glm::vec4 c = m->color();
             if (IsGlow(*m)) {
                 c.a = glm::mix(kGlowLow, kGlowHigh, pulse);
-                groups[{Pass::Glow, 0, false, key}].push_back(
+                groups[{Pass::Glow, 1, 0, false, key}].push_back(
                     {model,
                      c,
                      {kGlowWidth * (1.0f + pulse * 0.75f), bend.x, bend.y, 1.0f},
@@ -241,7 +249,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             const bool transparent = m->renderQueue >= engine::render_queue::kTransparent;
             const Pass pass = transparent ? Pass::Transparent : Pass::Opaque;
             const int pattern = PatternOf(*m);
-            groups[{pass, pattern, !transparent && moving, key}].push_back(
+            groups[{pass, transparent ? 1 : order, pattern, !transparent && moving, key}].push_back(
                 {model,
                  transparent ? c : glm::vec4(glm::vec3(c), 1.0f),
                  {0.0f, bend.x, bend.y, IsUnlit(*m) ? 1.0f : 0.0f},
@@ -249,7 +257,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             drewSurface = true;
         }
         if (!drewSurface && r->materials.empty())
-            groups[{Pass::Opaque, 0, moving, key}].push_back(
+            groups[{Pass::Opaque, order, 0, moving, key}].push_back(
                 {model, kNoMaterialColor, {0, bend.x, bend.y, 0}, glm::vec4(round, 0.0f)});
     }
     for (const engine::Animator* a : engine::FindObjectsOfType<engine::Animator>()) {
@@ -262,7 +270,11 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
             const float s = kHandSize * (0.5f + 0.5f * goal.positionWeight);
             const glm::mat4 model =
                 glm::scale(glm::translate(glm::mat4(1.0f), goal.position), glm::vec3(s));
-            groups[{Pass::Opaque, 0, true, {engine::MeshKind::Sphere, 0, engine::LatheShape::None}}]
+            groups[{Pass::Opaque,
+                    1,
+                    0,
+                    true,
+                    {engine::MeshKind::Sphere, 0, engine::LatheShape::None}}]
                 .push_back({model, kHandColor, {}, {}});
         }
     }
@@ -270,8 +282,7 @@ void SceneRenderer::DrawCamera(const engine::Camera& camera, bool firstCamera, F
     if (groups.empty())
         return;
 
-    // Transparent surfaces blend far to near; opaque ones go near to far, so hidden pixels fail
-    // the depth test before they are shaded.
+    // Transparent surfaces blend far to near; opaque ones go near to far.
     for (auto& [key, list] : groups) {
         if (key.pass == Pass::Glow)
             continue;
