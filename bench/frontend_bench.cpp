@@ -5,8 +5,8 @@
 // preferences, lets the recipe turn the view onto the pan, then measures whole frames (the
 // world's tick, the 3D view, the HUD, presenting). Reports the draw calls and triangles per
 // frame (deterministic: they depend only on the frame number; more than 200 in any measured
-// frame fails the run), the frame time, the time from process start to the first frame on
-// screen, and peak memory.
+// frame fails the run), the shadow maps drawn per frame (a still view reuses its map), the
+// frame time, the time from process start to the first frame on screen, and peak memory.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -98,12 +98,16 @@ void Show(Shown want) {
 void MeasureFrames(benchmark::State& state) {
     frontend::Session& s = *bench->session;
     int most = 0;
+    double shadowMaps = 0.0;
     for (auto _ : state) {
         s.Frame(1.0 / 60.0);
         most = std::max(most, s.lastFrame().drawCalls);
+        shadowMaps += s.lastFrame().shadowMaps;
     }
     if (most > kMaxDrawCalls)
         state.SkipWithError("more than 200 draw calls in a frame");
+    state.counters["shadow_maps"] =
+        benchmark::Counter(shadowMaps, benchmark::Counter::kAvgIterations);
     state.counters["draw_calls_max"] = most;
     state.counters["triangles"] = static_cast<double>(s.lastFrame().triangles);
 }
@@ -112,12 +116,16 @@ void BM_KitchenFrame(benchmark::State& state) {
     Show(Shown::Kitchen);
     frontend::Session& s = *bench->session;
     int most = 0;
+    double shadowMaps = 0.0;
     for (auto _ : state) {
         s.Frame(1.0 / 60.0);
         most = std::max(most, s.lastFrame().drawCalls);
+        shadowMaps += s.lastFrame().shadowMaps;
     }
     if (most > kMaxDrawCalls)
         state.SkipWithError("more than 200 draw calls in a frame");
+    state.counters["shadow_maps"] =
+        benchmark::Counter(shadowMaps, benchmark::Counter::kAvgIterations);
     state.counters["renderers"] = static_cast<double>(bench->renderers);
     state.counters["renderers_in_view"] = static_cast<double>(bench->inView);
     state.counters["draw_calls"] = bench->settled.drawCalls;

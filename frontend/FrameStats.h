@@ -9,6 +9,7 @@ namespace frontend {
 struct FrameStats {
     int drawCalls = 0;
     std::int64_t triangles = 0;
+    int shadowMaps = 0;  // drawn afresh (a still view reuses the last one)
 };
 
 }  // namespace frontend

@@ -1,5 +1,6 @@
 #include "frontend/ShaderPrograms.h"
 
+#include <string>
 #include <vector>
 
 namespace frontend {
@@ -93,8 +94,11 @@ void main() {
 )";
 
 // Patterns: 1 wood grain, 2 tiles with grout, 3 woven fabric, 4 planks. They work in world
-// metres on the two axes across the face, and fade where a pixel spans many stripes.
-constexpr const char* kSceneFragment = R"(#version 300 es
+// metres on the two axes across the face, and fade where a pixel spans many stripes. Each
+// pattern is a program of its own (PATTERN is defined before this source): the software
+// rasteriser runs every branch of a shader for every pixel, so one shader with all four would
+// make a plain wall pay for wood, tiles and fabric.
+constexpr const char* kSceneFragment = R"(
 precision highp float;
 precision highp sampler2DShadow;
 in vec4 vBase;
@@ -114,38 +118,37 @@ vec2 Across(vec3 p, vec3 n) {
 }
 void main() {
     vec3 base = vBase.rgb;
-    int pattern = int(vPos.w + 0.5);
-    if (pattern > 0) {
-        vec2 q = Across(vPos.xyz, vNormal);
-        if (pattern == 1 || pattern == 4) {
-            float wobble = sin(q.x * 3.1 + q.y * 1.7) * 0.05 + sin(q.x * 11.0) * 0.01;
-            float rings = fract((q.y + wobble) * 22.0);
-            float grain = smoothstep(0.0, 0.5, rings) * smoothstep(1.0, 0.6, rings);
-            float f = 1.0 - 0.10 * grain;
-            if (pattern == 4) {
-                vec2 plank = q / vec2(0.9, 0.16);
-                plank.x += floor(plank.y) * 0.37;
-                vec2 e = abs(fract(plank) - 0.5);
-                float w = fwidth(plank.y) * 1.5;
-                f *= mix(0.72, 1.0, smoothstep(0.5 - 0.04 - w, 0.5 - 0.04, e.y));
-                f *= mix(0.8, 1.0, smoothstep(0.5 - 0.004 - w, 0.5 - 0.004, e.x));
-                f *= 0.92 + 0.16 * fract(sin(dot(floor(plank), vec2(12.9, 78.2))) * 437.5);
-            }
-            base *= f;
-        } else if (pattern == 2) {
-            vec2 t = q / 0.3;
-            vec2 e = abs(fract(t) - 0.5);
-            float w = max(fwidth(t.x), fwidth(t.y));
-            float edge = max(e.x, e.y);
-            float grout = smoothstep(0.5 - 0.025 - w, 0.5 - 0.025 + w, edge);
-            base = mix(base, base * 0.62 + 0.05, grout * (1.0 - clamp(w * 8.0, 0.0, 1.0)));
-        } else if (pattern == 3) {
-            vec2 t = q * 120.0;
-            float w = clamp(max(fwidth(t.x), fwidth(t.y)) * 0.5, 0.0, 1.0);
-            float weave = sin(t.x) * sin(t.y);
-            base *= 1.0 + (0.08 * weave - 0.03) * (1.0 - w);
-        }
-    }
+#if PATTERN > 0
+    vec2 q = Across(vPos.xyz, vNormal);
+#endif
+#if PATTERN == 1 || PATTERN == 4
+    float wobble = sin(q.x * 3.1 + q.y * 1.7) * 0.05 + sin(q.x * 11.0) * 0.01;
+    float rings = fract((q.y + wobble) * 22.0);
+    float grain = smoothstep(0.0, 0.5, rings) * smoothstep(1.0, 0.6, rings);
+    float f = 1.0 - 0.10 * grain;
+#if PATTERN == 4
+    vec2 plank = q / vec2(0.9, 0.16);
+    plank.x += floor(plank.y) * 0.37;
+    vec2 e = abs(fract(plank) - 0.5);
+    float w = fwidth(plank.y) * 1.5;
+    f *= mix(0.72, 1.0, smoothstep(0.5 - 0.04 - w, 0.5 - 0.04, e.y));
+    f *= mix(0.8, 1.0, smoothstep(0.5 - 0.004 - w, 0.5 - 0.004, e.x));
+    f *= 0.92 + 0.16 * fract(sin(dot(floor(plank), vec2(12.9, 78.2))) * 437.5);
+#endif
+    base *= f;
+#elif PATTERN == 2
+    vec2 t = q / 0.3;
+    vec2 e = abs(fract(t) - 0.5);
+    float w = max(fwidth(t.x), fwidth(t.y));
+    float edge = max(e.x, e.y);
+    float grout = smoothstep(0.5 - 0.025 - w, 0.5 - 0.025 + w, edge);
+    base = mix(base, base * 0.62 + 0.05, grout * (1.0 - clamp(w * 8.0, 0.0, 1.0)));
+#elif PATTERN == 3
+    vec2 t = q * 120.0;
+    float w = clamp(max(fwidth(t.x), fwidth(t.y)) * 0.5, 0.0, 1.0);
+    float weave = sin(t.x) * sin(t.y);
+    base *= 1.0 + (0.08 * weave - 0.03) * (1.0 - w);
+#endif
     float lit = 1.0;
     if (uShadowOn > 0.5 && all(greaterThan(vShadow, vec3(0.0))) &&
         all(lessThan(vShadow, vec3(1.0)))) {
@@ -203,6 +206,18 @@ void main() {
 }
 )";
 
+// Plain shapes of the UI: no atlas lookup, which costs the software rasteriser more per pixel
+// than the rest of the UI's work.
+constexpr const char* kUiSolidFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
+}
+)";
+
 #undef DAYSHIFT_SCENE_PLACE_VERTEX
 #undef DAYSHIFT_SCENE_INPUTS
 
@@ -222,21 +237,14 @@ engine::Result<GLuint> Compile(GLenum stage, const char* source, const char* wha
     return engine::Result<GLuint>::Fail(std::string(what) + ": " + log.data());
 }
 
-engine::Result<GLuint> Link(const char* vertex, const char* fragment, const char* what) {
-    auto vs = Compile(GL_VERTEX_SHADER, vertex, what);
-    if (!vs)
-        return vs;
-    auto fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
-    if (!fs) {
-        glDeleteShader(vs.value());
-        return fs;
-    }
+// Links two compiled stages; the shaders stay the caller's.
+engine::Result<GLuint> LinkStages(GLuint vs, GLuint fs, const char* what) {
     const GLuint program = glCreateProgram();
-    glAttachShader(program, vs.value());
-    glAttachShader(program, fs.value());
+    glAttachShader(program, vs);
+    glAttachShader(program, fs);
     glLinkProgram(program);
-    glDeleteShader(vs.value());
-    glDeleteShader(fs.value());
+    glDetachShader(program, vs);
+    glDetachShader(program, fs);
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok == GL_TRUE)
@@ -247,51 +255,96 @@ engine::Result<GLuint> Link(const char* vertex, const char* fragment, const char
     return engine::Result<GLuint>::Fail(std::string(what) + " link: " + log);
 }
 
+engine::Result<GLuint> Link(const char* vertex, const char* fragment, const char* what) {
+    auto vs = Compile(GL_VERTEX_SHADER, vertex, what);
+    if (!vs)
+        return vs;
+    auto fs = Compile(GL_FRAGMENT_SHADER, fragment, what);
+    if (!fs) {
+        glDeleteShader(vs.value());
+        return fs;
+    }
+    auto program = LinkStages(vs.value(), fs.value(), what);
+    glDeleteShader(vs.value());
+    glDeleteShader(fs.value());
+    return program;
+}
+
+// The scene's fragment stage for one surface pattern.
+engine::Result<GLuint> CompileSceneFragment(int pattern) {
+    const std::string source =
+        "#version 300 es\n#define PATTERN " + std::to_string(pattern) + "\n" + kSceneFragment;
+    return Compile(GL_FRAGMENT_SHADER, source.c_str(), "scene shader");
+}
+
+SceneProgram Locate(GLuint id) {
+    SceneProgram p;
+    p.id = id;
+    p.lightViewProj = glGetUniformLocation(id, "uLightViewProj");
+    p.shadowMap = glGetUniformLocation(id, "uShadow");
+    p.shadowTexel = glGetUniformLocation(id, "uShadowTexel");
+    p.shadowOn = glGetUniformLocation(id, "uShadowOn");
+    p.viewProj = glGetUniformLocation(id, "uViewProj");
+    p.cameraPos = glGetUniformLocation(id, "uCameraPos");
+    p.lightDir = glGetUniformLocation(id, "uLightDir");
+    p.lightColor = glGetUniformLocation(id, "uLightColor");
+    p.ambient = glGetUniformLocation(id, "uAmbient");
+    p.pointCount = glGetUniformLocation(id, "uPointCount");
+    p.pointPos = glGetUniformLocation(id, "uPointPos");
+    p.pointColor = glGetUniformLocation(id, "uPointColor");
+    return p;
+}
+
 }  // namespace
 
 ShaderPrograms::~ShaderPrograms() {
-    if (scene_.id)
-        glDeleteProgram(scene_.id);
+    for (const SceneProgram& p : scene_)
+        if (p.id)
+            glDeleteProgram(p.id);
     if (ui_.id)
         glDeleteProgram(ui_.id);
+    if (solid_.id)
+        glDeleteProgram(solid_.id);
     if (shadow_.id)
         glDeleteProgram(shadow_.id);
 }
 
 engine::Status ShaderPrograms::Build() {
-    auto scene = Link(kSceneVertex, kSceneFragment, "scene shader");
-    if (!scene)
-        return engine::Status::Fail(scene.error());
+    auto vs = Compile(GL_VERTEX_SHADER, kSceneVertex, "scene shader");
+    if (!vs)
+        return engine::Status::Fail(vs.error());
+    for (int pattern = 0; pattern < kPatternCount; ++pattern) {
+        auto fs = CompileSceneFragment(pattern);
+        if (!fs) {
+            glDeleteShader(vs.value());
+            return engine::Status::Fail(fs.error());
+        }
+        auto scene = LinkStages(vs.value(), fs.value(), "scene shader");
+        glDeleteShader(fs.value());
+        if (!scene) {
+            glDeleteShader(vs.value());
+            return engine::Status::Fail(scene.error());
+        }
+        scene_[static_cast<size_t>(pattern)] = Locate(scene.value());
+    }
+    glDeleteShader(vs.value());
     auto ui = Link(kUiVertex, kUiFragment, "ui shader");
-    if (!ui) {
-        glDeleteProgram(scene.value());
+    if (!ui)
         return engine::Status::Fail(ui.error());
-    }
-    auto shadow = Link(kShadowVertex, kShadowFragment, "shadow shader");
-    if (!shadow) {
-        glDeleteProgram(scene.value());
-        glDeleteProgram(ui.value());
-        return engine::Status::Fail(shadow.error());
-    }
-    shadow_.id = shadow.value();
-    shadow_.lightViewProj = glGetUniformLocation(shadow_.id, "uLightViewProj");
-    shadow_.casterTop = glGetUniformLocation(shadow_.id, "uCasterTop");
-    scene_.id = scene.value();
-    scene_.lightViewProj = glGetUniformLocation(scene_.id, "uLightViewProj");
-    scene_.shadowMap = glGetUniformLocation(scene_.id, "uShadow");
-    scene_.shadowTexel = glGetUniformLocation(scene_.id, "uShadowTexel");
-    scene_.shadowOn = glGetUniformLocation(scene_.id, "uShadowOn");
-    scene_.viewProj = glGetUniformLocation(scene_.id, "uViewProj");
-    scene_.cameraPos = glGetUniformLocation(scene_.id, "uCameraPos");
-    scene_.lightDir = glGetUniformLocation(scene_.id, "uLightDir");
-    scene_.lightColor = glGetUniformLocation(scene_.id, "uLightColor");
-    scene_.ambient = glGetUniformLocation(scene_.id, "uAmbient");
-    scene_.pointCount = glGetUniformLocation(scene_.id, "uPointCount");
-    scene_.pointPos = glGetUniformLocation(scene_.id, "uPointPos");
-    scene_.pointColor = glGetUniformLocation(scene_.id, "uPointColor");
     ui_.id = ui.value();
     ui_.screen = glGetUniformLocation(ui_.id, "uScreen");
     ui_.atlas = glGetUniformLocation(ui_.id, "uAtlas");
+    auto solid = Link(kUiVertex, kUiSolidFragment, "ui solid shader");
+    if (!solid)
+        return engine::Status::Fail(solid.error());
+    solid_.id = solid.value();
+    solid_.screen = glGetUniformLocation(solid_.id, "uScreen");
+    auto shadow = Link(kShadowVertex, kShadowFragment, "shadow shader");
+    if (!shadow)
+        return engine::Status::Fail(shadow.error());
+    shadow_.id = shadow.value();
+    shadow_.lightViewProj = glGetUniformLocation(shadow_.id, "uLightViewProj");
+    shadow_.casterTop = glGetUniformLocation(shadow_.id, "uCasterTop");
     return engine::Status::Ok();
 }
 

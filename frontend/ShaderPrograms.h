@@ -1,11 +1,13 @@
 // ShaderPrograms: the GL programs the frontend draws with, compiled once per context.
 //
-// The scene program lights instanced primitives per vertex (one directional light, a few point
-// lights and ambient), shades the sun's soft shadow and the surface patterns per pixel, and also
-// draws glow hulls and unlit surfaces, chosen per instance; the shadow program writes the sun's
-// depth map; the UI program draws coloured, atlas-textured triangles in screen pixels.
+// The scene programs (one per surface pattern) light instanced primitives per vertex (one
+// directional light, a few point lights and ambient), shade the sun's soft shadow and their
+// pattern per pixel, and also draw glow hulls and unlit surfaces, chosen per instance; the shadow
+// program writes the sun's depth map; the UI programs draw coloured triangles in screen pixels,
+// atlas-textured (glyphs) or plain.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "engine/Result.h"
@@ -14,6 +16,8 @@
 namespace frontend {
 
 inline constexpr int kMaxPointLights = 4;
+// Surface patterns: none, wood grain, tiles, fabric, planks; one scene program each.
+inline constexpr int kPatternCount = 5;
 
 struct SceneProgram {
     GLuint id = 0;
@@ -52,13 +56,20 @@ public:
 
     // Compiles and links the programs; the error names the stage that failed.
     engine::Status Build();
-    const SceneProgram& scene() const { return scene_; }
+    // The scene program for a surface pattern (0 for none).
+    const SceneProgram& scene(int pattern = 0) const {
+        return scene_[static_cast<size_t>(pattern)];
+    }
+    const std::array<SceneProgram, kPatternCount>& scenes() const { return scene_; }
+    // Glyphs from the atlas, and plain shapes (whose program has no atlas).
     const UiProgram& ui() const { return ui_; }
+    const UiProgram& uiSolid() const { return solid_; }
     const ShadowProgram& shadow() const { return shadow_; }
 
 private:
-    SceneProgram scene_;
+    std::array<SceneProgram, kPatternCount> scene_{};
     UiProgram ui_;
+    UiProgram solid_;
     ShadowProgram shadow_;
 };
 

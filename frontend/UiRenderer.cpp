@@ -97,9 +97,13 @@ void UiRenderer::Draw(glm::ivec2 size, FrameStats& stats) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(programs_->uiSolid().id);
+    glUniform2f(programs_->uiSolid().screen, static_cast<float>(size.x),
+                static_cast<float>(size.y));
     glUseProgram(programs_->ui().id);
     glUniform2f(programs_->ui().screen, static_cast<float>(size.x), static_cast<float>(size.y));
     glUniform1i(programs_->ui().atlas, 0);
+    textured_ = true;
     glActiveTexture(GL_TEXTURE0);
     atlas_.BeginFrame();
     atlas_.Upload();
@@ -173,15 +177,30 @@ void UiRenderer::Flush(bool clipped, const engine::UiRect& clip, FrameStats& sta
         glBufferData(GL_ARRAY_BUFFER, capacity_, nullptr, GL_STREAM_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
-    glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(vertices_.size()));
-    stats.drawCalls += 1;
+    for (size_t i = 0; i < runs_.size(); ++i) {
+        const size_t first = runs_[i].first;
+        const size_t end = i + 1 < runs_.size() ? runs_[i + 1].first : vertices_.size();
+        if (runs_[i].textured != textured_) {
+            textured_ = runs_[i].textured;
+            glUseProgram(textured_ ? programs_->ui().id : programs_->uiSolid().id);
+        }
+        glDrawArrays(GL_TRIANGLES, static_cast<GLint>(first), static_cast<GLsizei>(end - first));
+        stats.drawCalls += 1;
+    }
     stats.triangles += static_cast<std::int64_t>(vertices_.size() / 3);
     vertices_.clear();
+    runs_.clear();
+}
+
+void UiRenderer::BeginRun(bool textured) {
+    if (runs_.empty() || runs_.back().textured != textured)
+        runs_.push_back({vertices_.size(), textured});
 }
 
 void UiRenderer::AddRect(const engine::UiRect& r, const glm::vec4& color) {
     if (color.a <= 0.001f || r.size.x <= 0 || r.size.y <= 0)
         return;
+    BeginRun(false);
     const glm::vec2 uv = atlas_.whiteUv();
     const glm::vec2 a = r.min, c = r.max();
     const Vertex v[6] = {{a, uv, color}, {{c.x, a.y}, uv, color}, {c, uv, color},
@@ -194,6 +213,7 @@ void UiRenderer::AddEllipse(const engine::UiRect& r, const glm::vec4& color, flo
                             float turns) {
     if (color.a <= 0.001f || turns <= 0.0f)
         return;
+    BeginRun(false);
     const glm::vec2 uv = atlas_.whiteUv();
     const glm::vec2 centre = r.center();
     const glm::vec2 radius = r.size * 0.5f;
@@ -218,6 +238,7 @@ void UiRenderer::AddRing(const engine::UiRect& r, float inner, float outer,
                          const glm::vec4& color) {
     if (color.a <= 0.001f || outer <= inner)
         return;
+    BeginRun(false);
     const glm::vec2 uv = atlas_.whiteUv();
     const glm::vec2 centre = r.center();
     const glm::vec2 radius = r.size * 0.5f;
@@ -265,6 +286,7 @@ void UiRenderer::AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top,
                           const glm::vec4& color) {
     // Layout runs y down from the rect's top; the screen runs y up. The pen stands on a whole
     // pixel, so the glyph's texels land on pixels one to one.
+    BeginRun(true);
     const glm::vec2 at(std::round(pen.x), std::round(top - pen.y));
     const glm::vec2 lo(at.x + g.min.x, at.y - g.max.y);
     const glm::vec2 hi(at.x + g.max.x, at.y - g.min.y);

@@ -7,7 +7,8 @@
 // canvas scale factor, rounded to whole pixels and never below 12 sp, and drawn from glyphs
 // baked at that pixel size. A text that no solid graphic backs gets a plate of the opposite
 // lightness behind it, so it reads over any part of the 3D view. Consecutive graphics with the same
-// clip share a draw call.
+// clip share one upload, and a draw call per run of glyphs or of plain shapes: only glyphs read
+// the atlas.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -58,6 +59,8 @@ private:
     void AddPlate(const glm::vec2& lo, const glm::vec2& hi, float px, const glm::vec4& color);
     void AddGlyph(const GlyphQuad& g, const glm::vec2& pen, float top, const glm::vec4& color);
     void Flush(bool clipped, const engine::UiRect& clip, FrameStats& stats);
+    // Starts a run of glyphs (textured) or plain shapes unless the last run is of that kind.
+    void BeginRun(bool textured);
 
     const ShaderPrograms* programs_ = nullptr;
     TextAtlas atlas_;
@@ -65,6 +68,12 @@ private:
     GLuint buffer_ = 0;
     GLsizeiptr capacity_ = 0;
     std::vector<Vertex> vertices_;
+    struct Run {
+        size_t first;  // vertex
+        bool textured;
+    };
+    std::vector<Run> runs_;  // of vertices_, in order
+    bool textured_ = true;   // which UI program is in use
     std::vector<const engine::RectTransform*> rimmed_;
     std::vector<engine::UiRect>
         backings_;  // solid graphics drawn so far this frame  // the sticks' parts, outlined

@@ -7,6 +7,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/audio/AudioListener.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/SkinnedMeshRenderer.h"
 #include "engine/ui/PointerRouter.h"
@@ -261,6 +262,38 @@ TEST_F(FrontendWindow, BlendShapesBendTheMeshAndHandGoalsShowMarkers) {
     Frames(1);
     EXPECT_GT(magentaPixels(), plain * 5 / 4) << "the stretch shape makes the box taller";
     EXPECT_TRUE(isHand(Pixel(OnScreen(hand))));
+}
+
+// The sun's shadow map is kept while nothing moves; a box that moves takes its shadow along,
+// and the spot it left is lit again.
+TEST_F(FrontendWindow, ShadowMapIsKeptWhileStillAndFollowsAMovingBox) {
+    engine::Transform* box = scene.box->transform;
+    box->SetPosition({0, 1.6f, -2});  // floating, so its shadow lies clear of it on screen
+    const engine::Light* sun = world.FindObjectOfType<engine::Light>();
+    ASSERT_NE(sun, nullptr);
+    auto shadowOnScreen = [&] {
+        const glm::vec3 p = box->position();
+        const glm::vec3 toSun = -sun->transform->forward();
+        return OnScreen(p - toSun * (p.y / toSun.y));
+    };
+    auto brightness = [&](glm::vec2 at) {
+        const Rgb c = Pixel(at);
+        return c.r + c.g + c.b;
+    };
+    Frames(3);
+    EXPECT_EQ(session->lastFrame().shadowMaps, 0) << "a still view draws no new map";
+    const glm::vec2 first = shadowOnScreen();
+    const int shaded = brightness(first);
+    for (int i = 0; i < 10; ++i) {
+        box->SetPosition(box->position() + glm::vec3(0.12f, 0, 0));
+        Frames(1);
+    }
+    const glm::vec2 second = shadowOnScreen();
+    ASSERT_GT(glm::distance(first, second), 40.0f);
+    EXPECT_GT(brightness(first), shaded + 60) << "the old spot is in the sun again";
+    EXPECT_LT(brightness(second), brightness(first) - 60) << "the shadow came along";
+    Frames(40);  // the box stands still long enough to join the still casters
+    EXPECT_LT(brightness(second), brightness(first) - 60);
 }
 
 TEST_F(FrontendWindow, MouseClickAndTheActionKeyTapThePickButton) {
