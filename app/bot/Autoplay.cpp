@@ -27,29 +27,6 @@ constexpr float kSteep = 0.7f;
 // Frames between lookups of the main camera.
 constexpr std::uint64_t kCameraRecheck = 120;
 
-// The distance along the ray from `origin` (unit `dir`) to where it enters `box`, or a
-// negative number when it misses.
-float RayEnters(const glm::vec3& origin, const glm::vec3& dir, const engine::Bounds& box) {
-    float near = 0.0f;
-    float far = std::numeric_limits<float>::max();
-    for (int a = 0; a < 3; ++a) {
-        if (std::abs(dir[a]) < 1e-6f) {
-            if (origin[a] < box.min[a] || origin[a] > box.max[a])
-                return -1.0f;
-            continue;
-        }
-        float t0 = (box.min[a] - origin[a]) / dir[a];
-        float t1 = (box.max[a] - origin[a]) / dir[a];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        near = std::max(near, t0);
-        far = std::min(far, t1);
-        if (near > far)
-            return -1.0f;
-    }
-    return near;
-}
-
 // The button a thing of this kind is used with.
 Offer OfferFor(Kind kind) {
     switch (kind) {
@@ -377,7 +354,7 @@ void Autoplay::Approach(const engine::Camera& camera, const Seen& target, double
     }
 
     // Press when the middle of the screen is on it, within the look ray's reach.
-    const float hit = RayEnters(eye, forward, target.bounds);
+    const float hit = target.bounds.RayEnters(eye, forward);
     bool aimed = hit >= 0.0f && hit <= settings_.reach;
     // With the view held still (no look area to drag), the button the game offers while a
     // story item glows within reach is taken as meant for it: the aim cannot come closer.

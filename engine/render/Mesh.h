@@ -14,8 +14,12 @@
 //             height size.y, axis along +Y
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <limits>
+#include <utility>
 
 namespace engine {
 
@@ -61,6 +65,28 @@ struct Bounds {
     glm::vec3 max{0.0f};
     glm::vec3 center() const { return (min + max) * 0.5f; }
     glm::vec3 size() const { return max - min; }
+    // How far along the ray from `origin` (along `dir`, in units of its length) it enters the
+    // box: 0 when it starts inside, a negative number when it misses.
+    float RayEnters(const glm::vec3& origin, const glm::vec3& dir) const {
+        float near = 0.0f;
+        float far = std::numeric_limits<float>::max();
+        for (int a = 0; a < 3; ++a) {
+            if (std::abs(dir[a]) < 1e-7f) {
+                if (origin[a] < min[a] || origin[a] > max[a])
+                    return -1.0f;
+                continue;
+            }
+            float t0 = (min[a] - origin[a]) / dir[a];
+            float t1 = (max[a] - origin[a]) / dir[a];
+            if (t0 > t1)
+                std::swap(t0, t1);
+            near = std::max(near, t0);
+            far = std::min(far, t1);
+            if (near > far)
+                return -1.0f;
+        }
+        return near;
+    }
 };
 
 struct Mesh {

@@ -59,25 +59,7 @@ float RayEnters(const engine::Renderer& r, const glm::vec3& origin, const glm::v
     const glm::mat4 toLocal = glm::inverse(r.localToWorldMatrix());
     const glm::vec3 o = toLocal * glm::vec4(origin, 1.0f);
     const glm::vec3 d = toLocal * glm::vec4(dir, 0.0f);
-    const engine::Bounds box = r.mesh.localBounds();
-    float near = 0.0f;
-    float far = std::numeric_limits<float>::max();
-    for (int a = 0; a < 3; ++a) {
-        if (std::abs(d[a]) < 1e-7f) {
-            if (o[a] < box.min[a] || o[a] > box.max[a])
-                return -1.0f;
-            continue;
-        }
-        float t0 = (box.min[a] - o[a]) / d[a];
-        float t1 = (box.max[a] - o[a]) / d[a];
-        if (t0 > t1)
-            std::swap(t0, t1);
-        near = std::max(near, t0);
-        far = std::min(far, t1);
-        if (near > far)
-            return -1.0f;
-    }
-    return near;
+    return r.mesh.localBounds().RayEnters(o, d);
 }
 
 // The screen rectangle (pixels) around a renderer's mesh box; false when part of it is behind
