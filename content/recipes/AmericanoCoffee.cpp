@@ -52,10 +52,7 @@ void TrayShape(Build& b) {
 }  // namespace
 
 game::Recipe_Holder BuildAmericanoCoffee(const RecipeSite& site) {
-    Build root = Build::Object("Americano_Coffee", site.recipes);
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Americano_Coffee");
     Transform* r = root.transform();
     auto* coffee = root.Add<Americano_Coffee>();
     coffee->_Utensils_Refrences = site.utensils;

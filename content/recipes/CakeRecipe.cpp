@@ -190,10 +190,7 @@ void CakeOnPlate(Build& b) {
 }  // namespace
 
 game::Recipe_Holder BuildCakeRecipe(const RecipeSite& site) {
-    Build root = Build::Object("Cake_Recipe", site.recipes);
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Cake_Recipe");
     Transform* r = root.transform();
     auto* cake = root.Add<Cake_Recipe>();
     cake->_Utensils_Refrences = site.utensils;

@@ -77,10 +77,7 @@ void CupOnSaucer(Build& b) {
 }  // namespace
 
 game::Recipe_Holder BuildCoffeeRecipe(const RecipeSite& site) {
-    Build root = Build::Object("Coffee_Recipie", site.recipes);
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Coffee_Recipie");
     Transform* r = root.transform();
     auto* coffee = root.Add<Coffee_Recipie>();
     coffee->_Utensils_Refrences = site.utensils;

@@ -1,13 +1,24 @@
 #include "content/recipes/KitchenRecipes.h"
 
+#include <utility>
+
 #include "content/recipes/AmericanoCoffee.h"
 #include "content/recipes/CakeRecipe.h"
-#include "content/recipes/PizzaRecipe.h"
 #include "content/recipes/CoffeeRecipe.h"
+#include "content/recipes/PizzaRecipe.h"
 #include "content/recipes/ScrambledEggs.h"
 #include "content/recipes/StrawberryShake.h"
+#include "engine/Transform.h"
 
 namespace content {
+
+Build RecipeRoot(const RecipeSite& site, std::string name) {
+    Build root = Build::Object(std::move(name), site.recipes);
+    if (site.kitchen)
+        root.transform()->SetPositionAndRotation(site.kitchen->position(),
+                                                 site.kitchen->rotation());
+    return root;
+}
 
 std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site) {
     std::vector<game::Recipe_Holder> holders;

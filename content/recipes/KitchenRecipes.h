@@ -5,8 +5,10 @@
 // every scene event to its step. The recipe manager switches a root on when its level starts.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "content/Build.h"
 #include "game/recipes/Recipe_Holder.h"
 
 namespace engine {
@@ -34,6 +36,10 @@ struct RecipeSite {
     // finished dish is placed on.
     game::Delivery_Receiver* delivery = nullptr;
 };
+
+// A recipe's root under the site's recipe group, standing on the kitchen's own frame, so every
+// place of the recipe reads in kitchen space.
+Build RecipeRoot(const RecipeSite& site, std::string name);
 
 // Builds every recipe root of the kitchen (switched off) and returns their holders.
 std::vector<game::Recipe_Holder> BuildKitchenRecipes(const RecipeSite& site);

@@ -154,10 +154,7 @@ void SauceBottle(Build& b, const Paint& sauce) {
 }  // namespace
 
 game::Recipe_Holder BuildPizzaRecipe(const RecipeSite& site) {
-    Build root = Build::Object("Pizza_Recipe", site.recipes);
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Pizza_Recipe");
     Transform* r = root.transform();
     auto* pizza = root.Add<Pizza_Recipe>();
     pizza->_Utensils_Refrences = site.utensils;

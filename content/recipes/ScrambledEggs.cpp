@@ -136,11 +136,7 @@ void Aim(Transform* camera, const Transform* root, const glm::vec3& at) {
 }  // namespace
 
 game::Recipe_Holder BuildScrambledEggs(const RecipeSite& site) {
-    Build root = Build::Object("Scrambled_Eggs", site.recipes);
-    // The root stands on the kitchen's own frame, so every place below reads in kitchen space.
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Scrambled_Eggs");
     Transform* r = root.transform();
     auto* eggs = root.Add<Scrambled_Eggs>();
     eggs->_Utensils_Refrences = site.utensils;

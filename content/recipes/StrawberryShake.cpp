@@ -181,10 +181,7 @@ void FridgeBody(Transform* r) {
 }  // namespace
 
 game::Recipe_Holder BuildStrawberryShake(const RecipeSite& site) {
-    Build root = Build::Object("Strawberry_Shake", site.recipes);
-    if (site.kitchen)
-        root.transform()->SetPositionAndRotation(site.kitchen->position(),
-                                                 site.kitchen->rotation());
+    Build root = RecipeRoot(site, "Strawberry_Shake");
     Transform* r = root.transform();
     auto* shake = root.Add<Strawberry_Shake>();
     shake->_Utensils_Refrences = site.utensils;
